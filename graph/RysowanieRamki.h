@@ -1,0 +1,16 @@
+#pragma once
+// Drawing of the coordinate frame on a canvas: white background, the two axes with their
+// arrowheads, a tick at every integer of the range and a navy label at every labelled
+// tick.
+
+#include "graph/Ramka.h"
+#include "platform/Canvas.h"
+
+namespace orvanta {
+
+// Draws the frame for scale position p (1…10) on a canvas of width × height pixels and
+// returns the frame values it used. Leaves a black 1-pixel pen, a white brush and a navy
+// font on the canvas.
+Ramka<Extended> RysujRamke(TCanvas& canvas, int p, int width, int height);
+
+} // namespace orvanta

@@ -1,0 +1,46 @@
+#pragma once
+// TForm: a top-level window of fixed client size, with the system menu, minimise and
+// close in its caption bar and no maximise. Shown for the first time, it is placed once
+// in the middle of the primary screen; closing it always succeeds.
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include "platform/Control.h"
+
+namespace orvanta {
+
+class TForm : public QWidget, public TControl {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void SetClientSize(int width, int height);
+
+    void Show();
+    void Close() { close(); }
+
+    // Top-left corner of an outer window size centred on a screen: each coordinate
+    // rounded down, a negative result becomes 0.
+    static QPoint CentredPosition(const QRect& screen, const QSize& outer);
+
+    TNotifyEvent OnCreate;
+
+signals:
+    void Closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void Centre();
+    bool centred_ = false;
+    bool frameKnown_ = false;
+};
+
+} // namespace orvanta

@@ -1,0 +1,110 @@
+#include "platform/Hints.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "platform/Control.h"
+
+namespace orvanta {
+
+THintController::THintController() {
+    showTimer_.setSingleShot(true);
+    connect(&showTimer_, &QTimer::timeout, this, &THintController::Show);
+}
+
+TControl* THintController::DecidingControl(QWidget* w) {
+    for (; w != nullptr; w = w->parentWidget()) {
+        TControl* c = TControl::Of(w);
+        if (c != nullptr && c->EffectiveShowHint()) {
+            return c;
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+QString THintController::HintText(const TControl* deciding) {
+    for (const TControl* c = deciding; c != nullptr; c = c->ParentControl()) {
+        if (!c->Hint.isEmpty()) {
+            return c->Hint;
+        }
+    }
+    return {};
+}
+
+bool THintController::IsShowing() const { return QToolTip::isVisible() && !text_.isEmpty(); }
+
+QString THintController::ShownText() const { return IsShowing() ? QToolTip::text() : QString(); }
+
+bool THintController::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w != nullptr && w->isVisible()) {
+            PointerAt(w, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        Cancel();
+        target_ = nullptr;
+        break;
+    case QEvent::Leave:
+        if (watched == target_.data()) {
+            Cancel();
+            target_ = nullptr;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void THintController::PointerAt(QWidget* w, const QPoint& globalPos) {
+    globalPos_ = globalPos;
+    TControl* deciding = Enabled ? DecidingControl(w) : nullptr;
+    QWidget* target = deciding != nullptr ? deciding->Widget() : nullptr;
+    const QString text = HintText(deciding);
+    if (target == nullptr || text.isEmpty()) {
+        Cancel();
+        target_ = nullptr;
+        return;
+    }
+    if (target == target_.data()) {
+        if (!shown_) {
+            showTimer_.start(PauseMs); // still moving: wait until the pointer rests
+        }
+        return;
+    }
+    const bool wasShowing = IsShowing();
+    Cancel();
+    target_ = target;
+    text_ = text;
+    showTimer_.start(wasShowing ? ShortPauseMs : PauseMs);
+}
+
+void THintController::Cancel() {
+    showTimer_.stop();
+    text_.clear();
+    shown_ = false;
+    if (QToolTip::isVisible()) {
+        QToolTip::hideText();
+    }
+}
+
+void THintController::Show() {
+    if (target_ == nullptr || text_.isEmpty()) {
+        return;
+    }
+    shown_ = true;
+    // QToolTip places the text just below and right of the given pointer position.
+    QToolTip::showText(globalPos_, text_, target_, QRect(), HidePauseMs);
+}
+
+} // namespace orvanta

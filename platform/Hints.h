@@ -1,0 +1,51 @@
+#pragma once
+// Hints: a short text shown below the pointer after it has rested on a control.
+//
+// The deciding control is the innermost component under the pointer whose effective
+// ShowHint is true; the text is the nearest non-empty Hint from it up its parent chain.
+// The hint appears 500 ms after the pointer comes to rest, or 50 ms after it when the
+// pointer moves on from a control whose hint is showing, and disappears after 2500 ms.
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+namespace orvanta {
+
+class TControl;
+
+class THintController : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int PauseMs = 500;
+    static constexpr int ShortPauseMs = 50;
+    static constexpr int HidePauseMs = 2500;
+
+    THintController();
+
+    // The control that decides the hint for a pointer over `w`, and its text; nullptr
+    // and an empty text when no hint is to be shown there.
+    static TControl* DecidingControl(QWidget* w);
+    static QString HintText(const TControl* deciding);
+
+    bool Enabled = true;          // the application's ShowHint
+    bool IsShowing() const;       // a hint is on the screen
+    QString ShownText() const;    // its text
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PointerAt(QWidget* w, const QPoint& globalPos);
+    void Cancel();
+    void Show();
+
+    QTimer showTimer_;
+    QPointer<QWidget> target_; // widget of the deciding control
+    QPoint globalPos_;
+    QString text_;
+    bool shown_ = false; // the hint for target_ has been shown (it may have timed out)
+};
+
+} // namespace orvanta

@@ -1,0 +1,74 @@
+#include "platform/PageControl.h"
+
+#include <QApplication>
+#include <QShortcut>
+#include <QTabBar>
+
+namespace orvanta {
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this) {
+    setFocusPolicy(Qt::NoFocus); // the tab strip takes the focus, not the frame
+    tabBar()->setFocusPolicy(Qt::TabFocus);
+    tabBar()->setExpanding(false);
+    tabBar()->setUsesScrollButtons(false);
+    setDocumentMode(false);
+    connect(this, &QTabWidget::currentChanged, this, [this] { PageSelected(); });
+
+    // Ctrl+Tab and Ctrl+Shift+Tab work from anywhere in the window.
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    next->setContext(Qt::WindowShortcut);
+    connect(next, &QShortcut::activated, this, [this] { SelectNextPage(+1); });
+    for (const QKeySequence& seq : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Backtab)}) {
+        auto* previous = new QShortcut(seq, this);
+        previous->setContext(Qt::WindowShortcut);
+        connect(previous, &QShortcut::activated, this, [this] { SelectNextPage(-1); });
+    }
+}
+
+void TPageControl::AddPage(TTabSheet* page) { addTab(page, page->Caption); }
+
+TTabSheet* TPageControl::Page(int index) const { return static_cast<TTabSheet*>(widget(index)); }
+
+TTabSheet* TPageControl::ActivePage() const {
+    return static_cast<TTabSheet*>(currentWidget());
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+    assigning_ = true;
+    setCurrentWidget(page);
+    assigning_ = false;
+}
+
+void TPageControl::SelectNextPage(int direction) {
+    if (count() < 2) {
+        return;
+    }
+    setCurrentIndex(((currentIndex() + direction) % count() + count()) % count());
+}
+
+void TPageControl::PageSelected() {
+    if (assigning_) {
+        return;
+    }
+    // If the focus was on the page left behind, the toolkit has moved it into the new
+    // page; it goes to the new page's first tab stop, or to the page itself when it has
+    // none.
+    TTabSheet* page = ActivePage();
+    QWidget* focus = QApplication::focusWidget();
+    if (page != nullptr && focus != nullptr && page->isAncestorOf(focus)) {
+        QWidget* first = nullptr;
+        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+                w->isEnabled()) {
+                first = w;
+                break;
+            }
+        }
+        (first != nullptr ? first : page)->setFocus(Qt::TabFocusReason);
+    }
+    Dispatch(OnChange, this);
+}
+
+} // namespace orvanta

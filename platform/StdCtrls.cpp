@@ -1,0 +1,96 @@
+#include "platform/StdCtrls.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace orvanta {
+
+TLabel::TLabel(QWidget* parent) : QWidget(parent), TControl(this) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TLabel::SetCaption(const QString& caption) {
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = caption;
+    AdjustBounds();
+    update();
+}
+
+void TLabel::SetFont(const TFontSpec& font) {
+    TControl::SetFont(font);
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+    if (AutoSize) {
+        const QFontMetrics fm(font());
+        resize(fm.horizontalAdvance(caption_), fm.height());
+    }
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        AdjustBounds();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!Transparent) {
+        p.fillRect(rect(), palette().color(QPalette::Window));
+    }
+    Qt::Alignment align = Qt::AlignTop;
+    switch (Alignment) {
+    case TAlignment::LeftJustify:
+        align |= Qt::AlignLeft;
+        break;
+    case TAlignment::Center:
+        align |= Qt::AlignHCenter;
+        break;
+    case TAlignment::RightJustify:
+        align |= Qt::AlignRight;
+        break;
+    }
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    // One line only, cut at the box's edges by the widget's clip.
+    p.drawText(rect(), static_cast<int>(align | Qt::TextSingleLine) | Qt::TextDontClip, caption_);
+}
+
+TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(this) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { Dispatch(OnClick, this); });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(this) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(r.left(), r.top(), r.right(), r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+} // namespace orvanta

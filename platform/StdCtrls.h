@@ -1,0 +1,71 @@
+#pragma once
+// TLabel, TGroupBox, TButton and TPanel.
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include "platform/Control.h"
+
+namespace orvanta {
+
+enum class TAlignment { LeftJustify, Center, RightJustify };
+
+// A line of text. With AutoSize the control takes the size of its text (left-aligned);
+// without it the text stands on one line at the top of the fixed box, aligned by
+// Alignment and cut at the box's edges. An opaque label first fills its box with its
+// parent's colour; a transparent one draws only the glyphs.
+class TLabel : public QWidget, public TControl {
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+    bool AutoSize = true;
+    TAlignment Alignment = TAlignment::LeftJustify;
+    bool Transparent = false;
+
+    void SetFont(const TFontSpec& font) override;
+    // Re-applies AutoSize (after the font or the AutoSize setting changed).
+    void AdjustBounds();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+class TGroupBox : public QGroupBox, public TControl {
+public:
+    explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent), TControl(this) {}
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+};
+
+// A push button; a click by mouse, Space or Enter runs OnClick.
+class TButton : public QPushButton, public TControl {
+public:
+    explicit TButton(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A panel with a raised bevel one pixel wide (highlight on the top and left, shadow on
+// the bottom and right), filled with the button face colour; its children take that
+// colour as their background.
+class TPanel : public QWidget, public TControl {
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace orvanta

@@ -1,0 +1,236 @@
+#include "platform/TrackBar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <algorithm>
+
+namespace orvanta {
+
+TTrackBar::TTrackBar(QWidget* parent) : QWidget(parent), TControl(this) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    connect(&pageTimer_, &QTimer::timeout, this, [this] {
+        if (notifying_) {
+            return; // a handler is still running (an error box, say)
+        }
+        if (!(QApplication::mouseButtons() & Qt::LeftButton)) {
+            // The release went elsewhere (to a modal box): the action ends here.
+            pageTimer_.stop();
+            mouse_ = Mouse::None;
+            return;
+        }
+        pageTimer_.setInterval(RepeatIntervalMs);
+        PageTowardsPointer();
+    });
+}
+
+void TTrackBar::SetPosition(int position) {
+    position_ = std::clamp(position, min_, max_);
+    update();
+}
+
+void TTrackBar::SetMin(int min) { SetRange(min, std::max(min, max_)); }
+
+void TTrackBar::SetMax(int max) { SetRange(std::min(min_, max), max); }
+
+void TTrackBar::SetRange(int min, int max) {
+    min_ = min;
+    max_ = std::max(min, max);
+    SetPosition(position_);
+}
+
+bool TTrackBar::MoveTo(int position) {
+    const int clamped = std::clamp(position, min_, max_);
+    if (clamped == position_) {
+        return false;
+    }
+    position_ = clamped;
+    update();
+    return true;
+}
+
+void TTrackBar::Notify() {
+    notifying_ = true;
+    Dispatch(OnChange, this);
+    notifying_ = false;
+}
+
+void TTrackBar::InitStyleOption(QStyleOptionSlider* opt) const {
+    opt->initFrom(this);
+    opt->subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle |
+                       QStyle::SC_SliderTickmarks;
+    opt->orientation = Qt::Horizontal;
+    opt->minimum = min_;
+    opt->maximum = max_;
+    opt->sliderPosition = position_;
+    opt->sliderValue = position_;
+    opt->singleStep = LineSize;
+    opt->pageStep = PageSize;
+    opt->tickPosition = QSlider::TicksBelow;
+    opt->tickInterval = std::max(Frequency, 1);
+    opt->upsideDown = false;
+    if (mouse_ == Mouse::Dragging) {
+        opt->activeSubControls = QStyle::SC_SliderHandle;
+        opt->state |= QStyle::State_Sunken;
+    }
+}
+
+QRect TTrackBar::ThumbRect() const {
+    QStyleOptionSlider opt;
+    InitStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+}
+
+QPoint TTrackBar::PointOfPosition(int position) const {
+    QStyleOptionSlider opt;
+    InitStyleOption(&opt);
+    opt.sliderPosition = std::clamp(position, min_, max_);
+    return style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this).center();
+}
+
+int TTrackBar::PositionAt(int x) const {
+    QStyleOptionSlider opt;
+    InitStyleOption(&opt);
+    const QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+    const QRect handle =
+        style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+    const int span = groove.width() - handle.width();
+    const int offset = x - groove.x() - handle.width() / 2;
+    return QStyle::sliderValueFromPosition(min_, max_, std::clamp(offset, 0, std::max(span, 0)),
+                                           std::max(span, 0));
+}
+
+QSize TTrackBar::sizeHint() const { return {184, 33}; }
+
+void TTrackBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionSlider opt;
+    InitStyleOption(&opt);
+    style()->drawComplexControl(QStyle::CC_Slider, &opt, &p, this);
+}
+
+bool TTrackBar::IsNavigationKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TTrackBar::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (!IsNavigationKey(key) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int target = position_;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        target = position_ - LineSize;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        target = position_ + LineSize;
+        break;
+    case Qt::Key_PageUp:
+        target = position_ - PageSize;
+        break;
+    case Qt::Key_PageDown:
+        target = position_ + PageSize;
+        break;
+    case Qt::Key_Home:
+        target = min_;
+        break;
+    case Qt::Key_End:
+        target = max_;
+        break;
+    default:
+        break;
+    }
+    if (MoveTo(target)) {
+        Notify();
+    }
+}
+
+void TTrackBar::keyReleaseEvent(QKeyEvent* event) {
+    // Auto-repeat arrives as release/press pairs flagged as repeats; only the real
+    // key-up ends the action.
+    if (IsNavigationKey(event->key()) && !event->isAutoRepeat()) {
+        Notify();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void TTrackBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pageTimer_.stop();
+    setFocus(Qt::MouseFocusReason);
+    const QPoint pos = event->position().toPoint();
+    const QRect thumb = ThumbRect();
+    if (thumb.contains(pos)) {
+        mouse_ = Mouse::Dragging;
+        dragOffset_ = pos.x() - thumb.center().x();
+        update();
+        return;
+    }
+    mouse_ = Mouse::Paging;
+    pagePointer_ = pos;
+    PageTowardsPointer();
+    pageTimer_.start(RepeatDelayMs);
+}
+
+void TTrackBar::PageTowardsPointer() {
+    const QRect thumb = ThumbRect();
+    if (pagePointer_.x() >= thumb.left() && pagePointer_.x() <= thumb.right()) {
+        return; // the thumb has reached the pointer
+    }
+    const int direction = pagePointer_.x() < thumb.left() ? -1 : 1;
+    if (MoveTo(position_ + direction * PageSize)) {
+        Notify();
+    }
+}
+
+void TTrackBar::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (mouse_ == Mouse::Dragging) {
+        if (MoveTo(PositionAt(pos.x() - dragOffset_))) {
+            Notify();
+        }
+    } else if (mouse_ == Mouse::Paging) {
+        pagePointer_ = pos;
+    } else {
+        QWidget::mouseMoveEvent(event);
+    }
+}
+
+void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || mouse_ == Mouse::None) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    pageTimer_.stop();
+    mouse_ = Mouse::None;
+    update();
+    Notify();
+}
+
+} // namespace orvanta

@@ -1,0 +1,77 @@
+#pragma once
+// TTrackBar: a horizontal slider with the notification model of the classic trackbar.
+//
+// OnChange runs once for every movement notification, with Position already holding the
+// thumb's new place, and again when the user action ends (key-up, mouse release), also
+// when the position did not change. It never runs when Position, Min or Max is assigned.
+//   keys:  Left/Up −LineSize, Right/Down +LineSize, Page Up −PageSize, Page Down
+//          +PageSize, Home to Min, End to Max (with auto-repeat; a key that cannot move
+//          the thumb sends no movement notification, its key-up still notifies);
+//   mouse: a press on the track beside the thumb moves PageSize towards the pointer and
+//          repeats while held, until the thumb reaches the pointer; a drag of the thumb
+//          follows the pointer in whole steps, notifying at each new position.
+
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Control.h"
+
+class QStyleOptionSlider;
+
+namespace orvanta {
+
+class TTrackBar : public QWidget, public TControl {
+public:
+    static constexpr int RepeatDelayMs = 500;
+    static constexpr int RepeatIntervalMs = 100;
+
+    explicit TTrackBar(QWidget* parent = nullptr);
+
+    int Position() const { return position_; }
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    // Assignments from code: clamp, repaint, never notify.
+    void SetPosition(int position);
+    void SetMin(int min);
+    void SetMax(int max);
+    void SetRange(int min, int max);
+
+    int LineSize = 1;
+    int PageSize = 2;
+    int Frequency = 1; // a tick mark every Frequency positions, below the track
+
+    TNotifyEvent OnChange;
+
+    QRect ThumbRect() const;
+    // The point of the track that stands for `position` (the thumb's centre there).
+    QPoint PointOfPosition(int position) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void InitStyleOption(QStyleOptionSlider* opt) const;
+    int PositionAt(int x) const; // position whose thumb centre is nearest pixel column x
+    bool MoveTo(int position);   // clamps; true when the position changed
+    void Notify();
+    void PageTowardsPointer();
+    static bool IsNavigationKey(int key);
+
+    int min_ = 0;
+    int max_ = 10;
+    int position_ = 0;
+    enum class Mouse { None, Dragging, Paging } mouse_ = Mouse::None;
+    int dragOffset_ = 0; // pointer x minus thumb centre when the drag began
+    QPoint pagePointer_;
+    bool notifying_ = false;
+    QTimer pageTimer_;
+};
+
+} // namespace orvanta
