@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/Main.h"
+#include "app/PaintReport.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     orvanta::TApplication app(argc, argv);
     app.Initialize();
     app.SetTitle(QString::fromUtf8(orvanta::TytulAplikacji));
-    app.SetIcon(QStringLiteral(":/orvanta/MAINICON.png"));
+    app.SetIcon(QString::fromUtf8(orvanta::IkonaAplikacji));
     app.CreateForm(orvanta::frmOrvanta);
+    orvanta::InstallPaintReportIfRequested(orvanta::frmOrvanta); // measuring scripts only
     return app.Run();
 }

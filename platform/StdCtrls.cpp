@@ -43,21 +43,20 @@ void TLabel::paintEvent(QPaintEvent*) {
     if (!Transparent) {
         p.fillRect(rect(), palette().color(QPalette::Window));
     }
-    Qt::Alignment align = Qt::AlignTop;
-    switch (Alignment) {
-    case TAlignment::LeftJustify:
-        align |= Qt::AlignLeft;
-        break;
-    case TAlignment::Center:
-        align |= Qt::AlignHCenter;
-        break;
-    case TAlignment::RightJustify:
-        align |= Qt::AlignRight;
-        break;
-    }
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
+    if (Alignment == TAlignment::Center) {
+        // Centred on a whole pixel: the text starts at (box width − text width) / 2,
+        // truncated, in pixels. Left to the toolkit, the offset keeps its half pixel and
+        // the glyphs are placed between pixels. A text wider than the box starts left of
+        // it and is cut at both edges by the widget's clip.
+        const QFontMetrics fm(font());
+        p.drawText(QPoint((width() - fm.horizontalAdvance(caption_)) / 2, fm.ascent()), caption_);
+        return;
+    }
     // One line only, cut at the box's edges by the widget's clip.
+    const Qt::Alignment align =
+        Qt::AlignTop | (Alignment == TAlignment::RightJustify ? Qt::AlignRight : Qt::AlignLeft);
     p.drawText(rect(), static_cast<int>(align | Qt::TextSingleLine) | Qt::TextDontClip, caption_);
 }
 
@@ -67,8 +66,9 @@ TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(this) {
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
+    // The keypad's Enter arrives with KeypadModifier; it clicks like the main Enter key.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

@@ -1,0 +1,32 @@
+# Debian package of the installed files: `cpack -G DEB` in the build directory writes
+# orvanta_<version>_<arch>.deb there. The shared-library dependencies are found by
+# dpkg-shlibdeps (package dpkg-dev); the font the program asks for is declared by hand,
+# since it is loaded by name at run time and no library links it.
+
+# Packaging and installing take the build as it is (`make package` and `make install`
+# build first): cpack then never starts a build of its own, which would compete with a
+# build running beside it and, in the packaging test, rebuild every test program.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+set(CPACK_PACKAGE_NAME "orvanta")
+set(CPACK_PACKAGE_VENDOR "Zespół Orvanta")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Wykresy funkcji liniowej i kwadratowej")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A small program for school mathematics: graphs of y = ax + b and y = ax^2 + bx + c\
+ with sliders for the coefficients and the size of the graph. The interface is in Polish.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "orvanta")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+# `cpack -B <dir>` writes elsewhere (the packaging test does, into a scratch directory).
+set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_NAME "orvanta")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zespół Orvanta <orvanta@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+
+include(CPack)
