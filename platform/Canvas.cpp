@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/Raster.h"
@@ -14,7 +15,14 @@ raster::Surface SurfaceOf(QImage& image) {
             static_cast<int>(image.bytesPerLine() / 4)};
 }
 
-std::uint32_t Pixel(TColor c) { return ToQColor(c).rgb(); } // 0xFFRRGGBB
+// 0xFFRRGGBB
+std::uint32_t Pixel(TColor c) {
+    return ToQColor(c).rgb();
+}
+
+// Remembered widths and text cells per font or canvas; a program draws a few dozen
+// different labels, so past this many entries the memory is simply cleared.
+constexpr qsizetype MaxRemembered = 512;
 
 } // namespace
 
@@ -29,6 +37,22 @@ void TCanvasFont::SetSpec(const TFontSpec& spec) {
     spec_ = spec;
     font_ = Make(spec);
     metrics_ = QFontMetrics(font_);
+    height_ = metrics_.height();
+    ascent_ = metrics_.ascent();
+    widths_.clear();
+    ++generation_;
+}
+
+int TCanvasFont::Width(const QString& text) const {
+    if (const auto it = widths_.constFind(text); it != widths_.cend()) {
+        return it.value();
+    }
+    if (widths_.size() >= MaxRemembered) {
+        widths_.clear();
+    }
+    const int w = metrics_.horizontalAdvance(text);
+    widths_.insert(text, w);
+    return w;
 }
 
 void TCanvas::Changed() {
@@ -55,12 +79,32 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
 }
 
 int TCanvas::TextWidth(const QString& text) const {
-    return Font.Metrics().horizontalAdvance(text);
+    return Font.Width(text);
 }
 
 int TCanvas::TextHeight(const QString& text) const {
     Q_UNUSED(text);
-    return Font.Metrics().height();
+    return Font.Height();
+}
+
+const QImage& TCanvas::TextCell(const QString& text, int w, int h) {
+    if (cellsGeneration_ != Font.Generation() || cells_.size() >= MaxRemembered) {
+        cells_.clear();
+        cellsGeneration_ = Font.Generation();
+    }
+    const CellKey key{text, ToQColor(Font.Color).rgb(), Pixel(Brush.Color)};
+    if (const auto it = cells_.constFind(key); it != cells_.cend()) {
+        return it.value();
+    }
+    QImage cell(w, h, QImage::Format_RGB32);
+    cell.fill(key.brush);
+    {
+        QPainter p(&cell);
+        p.setFont(Font.QtFont());
+        p.setPen(QColor::fromRgb(key.font));
+        p.drawText(QPoint(0, Font.Ascent()), text);
+    }
+    return cells_.insert(key, cell).value();
 }
 
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
@@ -68,14 +112,22 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
     const int h = TextHeight(text);
     const std::int64_t right = std::int64_t{x} + w;
     const std::int64_t bottom = std::int64_t{y} + h;
-    raster::FillRect(SurfaceOf(image_), x, y, right, bottom, Pixel(Brush.Color));
-    // Glyphs only where the cell meets the bitmap; QPainter works in int coordinates.
-    if (right > 0 && bottom > 0 && x < image_.width() && y < image_.height()) {
-        QPainter p(&image_);
-        p.setClipRect(QRect(x, y, w, h));
-        p.setFont(Font.QtFont());
-        p.setPen(ToQColor(Font.Color));
-        p.drawText(QPoint(x, y + Font.Metrics().ascent()), text);
+    // The part of the cell inside the bitmap, in bitmap pixels.
+    const std::int64_t left = std::max<std::int64_t>(x, 0);
+    const std::int64_t top = std::max<std::int64_t>(y, 0);
+    const std::int64_t clippedRight = std::min<std::int64_t>(right, image_.width());
+    const std::int64_t clippedBottom = std::min<std::int64_t>(bottom, image_.height());
+    if (left < clippedRight && top < clippedBottom) {
+        const QImage& cell = TextCell(text, w, h);
+        const auto columns = static_cast<std::size_t>(clippedRight - left);
+        for (std::int64_t row = top; row < clippedBottom; ++row) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(
+                                   cell.constScanLine(static_cast<int>(row - y))) +
+                               (left - x);
+            auto* to =
+                reinterpret_cast<std::uint32_t*>(image_.scanLine(static_cast<int>(row))) + left;
+            std::memcpy(to, from, columns * sizeof(std::uint32_t));
+        }
     }
     penX_ = static_cast<std::int32_t>(std::min<std::int64_t>(right, INT32_MAX));
     penY_ = y;

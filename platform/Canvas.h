@@ -6,9 +6,16 @@
 // pixel; a wider pen paints a solid square brush along the same pixels; every coordinate
 // is clipped by the bitmap. TextOut fills the text's measured w × h cell with the brush
 // colour, then draws the glyphs (unsmoothed) in the font colour, inside the cell.
+//
+// Speed: shaping a text and opening a QPainter cost microseconds each, and a frame draws
+// the same few labels over and over. So a font remembers the widths it has measured, and
+// a canvas remembers each finished text cell (brush background plus glyphs) and copies it
+// in; the pixels are those QPainter draws into the cell, since glyphs land on whole pixels
+// and a cell's content does not depend on where it is placed.
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -36,11 +43,21 @@ public:
     void SetSpec(const TFontSpec& spec);
     const QFont& QtFont() const { return font_; }
     const QFontMetrics& Metrics() const { return metrics_; }
+    // The advance of `text` in pixels, measured once per text while the spec stays.
+    int Width(const QString& text) const;
+    int Height() const { return height_; } // line height in pixels
+    int Ascent() const { return ascent_; } // baseline below the cell's top, in pixels
+    // Changes with every SetSpec; lets a canvas drop the text cells of an older font.
+    unsigned Generation() const { return generation_; }
 
 private:
     TFontSpec spec_;
     QFont font_ = Make(spec_);
     QFontMetrics metrics_{font_};
+    int height_ = metrics_.height();
+    int ascent_ = metrics_.ascent();
+    unsigned generation_ = 0;
+    mutable QHash<QString, int> widths_;
     static QFont Make(const TFontSpec& spec);
 };
 
@@ -64,8 +81,21 @@ public:
     std::function<void()> OnChange;
 
 private:
+    // A text cell as TextOut paints it: brush colour, then glyphs in the font colour.
+    struct CellKey {
+        QString text;
+        QRgb font = 0;  // resolved font colour
+        QRgb brush = 0; // brush colour
+        friend bool operator==(const CellKey&, const CellKey&) = default;
+        friend size_t qHash(const CellKey& k, size_t seed = 0) {
+            return qHashMulti(seed, k.text, k.font, k.brush);
+        }
+    };
+    const QImage& TextCell(const QString& text, int w, int h);
     void Changed();
     QImage& image_;
+    QHash<CellKey, QImage> cells_;
+    unsigned cellsGeneration_ = 0; // the font generation the cells were made with
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
 };

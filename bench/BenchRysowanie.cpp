@@ -1,0 +1,63 @@
+// The drawing routines alone: a plain fill (the floor every other figure is compared
+// with), the whole coordinate frame, and each graph routine (frame plus curve).
+
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchWindow.h"
+#include "platform/Canvas.h"
+
+namespace orvanta::bench {
+namespace {
+
+// The graph images' size in pixels.
+constexpr int Szerokosc = 465;
+constexpr int Wysokosc = 433;
+
+// One solid fill of a whole graph-sized bitmap through the canvas: the least any redraw
+// of an image can cost. The colour alternates so no fill repeats the previous one.
+void BM_Fill(benchmark::State& state) {
+    TBitmap bitmap(Szerokosc, Wysokosc);
+    TCanvas& canvas = bitmap.Canvas();
+    bool white = true;
+    for (auto _ : state) {
+        canvas.Brush.Color = white ? clWhite : clRed;
+        canvas.FillRect(TRect{0, 0, Szerokosc, Wysokosc});
+        benchmark::DoNotOptimize(bitmap.Image().constBits());
+        benchmark::ClobberMemory();
+        white = !white;
+    }
+    state.SetItemsProcessed(state.iterations() * Szerokosc * Wysokosc);
+}
+BENCHMARK(BM_Fill);
+
+// One whole frame: background, axes, ticks and labels, at the initial graph size (6).
+void BM_RysujUkladWspolrzednych(benchmark::State& state) {
+    TfrmOrvanta& w = Window();
+    for (auto _ : state) {
+        w.RysujUkladWspolrzednych(w.imgWykresFunkcjiLiniowej);
+        benchmark::DoNotOptimize(w.imgWykresFunkcjiLiniowej->Canvas().PenPos());
+    }
+}
+BENCHMARK(BM_RysujUkladWspolrzednych);
+
+void BM_RysujWykresFunkcjiLiniowej(benchmark::State& state) {
+    TfrmOrvanta& w = Window();
+    for (auto _ : state) {
+        w.RysujWykresFunkcjiLiniowej();
+        benchmark::DoNotOptimize(w.imgWykresFunkcjiLiniowej->Canvas().PenPos());
+    }
+}
+BENCHMARK(BM_RysujWykresFunkcjiLiniowej);
+
+void BM_RysujWykresFunkcjiKwadratowej(benchmark::State& state) {
+    TfrmOrvanta& w = Window();
+    for (auto _ : state) {
+        w.RysujWykresFunkcjiKwadratowej();
+        benchmark::DoNotOptimize(w.imgWykresFunkcjiKwadratowej->Canvas().PenPos());
+    }
+}
+BENCHMARK(BM_RysujWykresFunkcjiKwadratowej);
+
+} // namespace
+} // namespace orvanta::bench
