@@ -56,8 +56,12 @@ bool THintController::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Leave:
         if (watched == target_.data()) {
+            // The toolkit sends the Leave before the move onto the next control: remember
+            // that a hint was showing, so that the next hint comes after the short pause.
+            const bool showing = IsShowing();
             Cancel();
             target_ = nullptr;
+            leftWhileShowing_ = showing;
         }
         break;
     default:
@@ -82,7 +86,7 @@ void THintController::PointerAt(QWidget* w, const QPoint& globalPos) {
         }
         return;
     }
-    const bool wasShowing = IsShowing();
+    const bool wasShowing = IsShowing() || leftWhileShowing_;
     Cancel();
     target_ = target;
     text_ = text;
@@ -93,6 +97,7 @@ void THintController::Cancel() {
     showTimer_.stop();
     text_.clear();
     shown_ = false;
+    leftWhileShowing_ = false;
     if (QToolTip::isVisible()) {
         QToolTip::hideText();
     }

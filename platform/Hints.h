@@ -46,6 +46,7 @@ private:
     QPoint globalPos_;
     QString text_;
     bool shown_ = false; // the hint for target_ has been shown (it may have timed out)
+    bool leftWhileShowing_ = false; // the pointer has just left a control whose hint showed
 };
 
 } // namespace orvanta
