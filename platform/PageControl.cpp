@@ -24,6 +24,9 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this)
         auto* previous = new QShortcut(seq, this);
         previous->setContext(Qt::WindowShortcut);
         connect(previous, &QShortcut::activated, this, [this] { SelectNextPage(-1); });
+        // Under X11 one Ctrl+Shift+Tab press matches several of these sequences (Tab and
+        // Backtab, with and without Shift), which Qt reports as ambiguous to one of them.
+        connect(previous, &QShortcut::activatedAmbiguously, this, [this] { SelectNextPage(-1); });
     }
 }
 

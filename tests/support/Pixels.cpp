@@ -5,10 +5,7 @@
 namespace orvanta::test {
 
 QString DescribePixel(const QImage& image, int x, int y) {
-    return QStringLiteral("(%1, %2) = %3")
-        .arg(x)
-        .arg(y)
-        .arg(QColor(image.pixel(x, y)).name());
+    return QStringLiteral("(%1, %2) = %3").arg(x).arg(y).arg(QColor(image.pixel(x, y)).name());
 }
 
 } // namespace orvanta::test
