@@ -20,8 +20,8 @@ int ZeroHeightOnThisDisplay() {
 } // namespace
 
 TfrmOrvanta::TfrmOrvanta(int measuredZeroHeight) {
-    TLayoutLoader layout(*this, measuredZeroHeight > 0 ? measuredZeroHeight
-                                                       : ZeroHeightOnThisDisplay());
+    TLayoutLoader layout(*this,
+                         measuredZeroHeight > 0 ? measuredZeroHeight : ZeroHeightOnThisDisplay());
     setObjectName(QStringLiteral("frmOrvanta"));
     SetFont(layout.Scale(CzcionkaOkna()));
     SetCaption(QString::fromUtf8(NapisOkna));
@@ -34,8 +34,7 @@ TfrmOrvanta::TfrmOrvanta(int measuredZeroHeight) {
 }
 
 void TfrmOrvanta::Bind(const TLayoutLoader& layout) {
-#define ORVANTA_BIND(member)                                                                      \
-    member = layout.Get<std::remove_pointer_t<decltype(member)>>(#member)
+#define ORVANTA_BIND(member) member = layout.Get<std::remove_pointer_t<decltype(member)>>(#member)
     ORVANTA_BIND(pctOrvanta);
     ORVANTA_BIND(tshFunkcjaLiniowa);
     ORVANTA_BIND(tshFunkcjaKwadratowa);
@@ -119,6 +118,8 @@ void TfrmOrvanta::pctOrvantaChange(TObject*) {
     gbxSkalaWykresu->SetVisible(pctOrvanta->ActivePage() != tshStronaAutora);
 }
 
-void TfrmOrvanta::btnKoniecPracyClick(TObject*) { Close(); }
+void TfrmOrvanta::btnKoniecPracyClick(TObject*) {
+    Close();
+}
 
 } // namespace orvanta

@@ -10,14 +10,18 @@ Ramka<Extended> BiezacaRamka() {
     return {xMin, xMax, ekranLewy, ekranPrawy, ekranGorny, ekranDolny, ekranX0, ekranY0};
 }
 
-Extended EkranX(const Extended& x) { return EkranX(BiezacaRamka(), x); }
+Extended EkranX(const Extended& x) {
+    return EkranX(BiezacaRamka(), x);
+}
 
-Extended EkranY(const Extended& y) { return EkranY(BiezacaRamka(), y); }
+Extended EkranY(const Extended& y) {
+    return EkranY(BiezacaRamka(), y);
+}
 
 void TfrmOrvanta::RysujUkladWspolrzednych(TImage* image) {
     TCanvas& canvas = image->Canvas();
-    const Ramka<Extended> f = RysujRamke(canvas, tbrRegulacjaSkaliWykresu->Position(),
-                                         image->width(), image->height());
+    const Ramka<Extended> f =
+        RysujRamke(canvas, tbrRegulacjaSkaliWykresu->Position(), image->width(), image->height());
     xMin = f.xMin;
     xMax = f.xMax;
     ekranLewy = f.ekranLewy;

@@ -21,9 +21,9 @@ void TfrmOrvanta::tbrRegulacjaWspKwCChange(TObject* Sender) {
 }
 
 void TfrmOrvanta::PokazPrzepisFunkcjiKwadratowej() {
-    lblPrzepisFunkcjiKwadratowej->SetCaption(QString::fromStdString(PrzepisFunkcjiKwadratowej(
-        tbrRegulacjaWspKwA->Position(), tbrRegulacjaWspKwB->Position(),
-        tbrRegulacjaWspKwC->Position())));
+    lblPrzepisFunkcjiKwadratowej->SetCaption(QString::fromStdString(
+        PrzepisFunkcjiKwadratowej(tbrRegulacjaWspKwA->Position(), tbrRegulacjaWspKwB->Position(),
+                                  tbrRegulacjaWspKwC->Position())));
     RysujWykresFunkcjiKwadratowej();
 }
 

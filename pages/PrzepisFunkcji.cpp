@@ -36,7 +36,9 @@ std::string WyrazNastepny(int k, const char* power) {
 
 } // namespace
 
-std::string TekstLiczby(int v) { return std::to_string(v); }
+std::string TekstLiczby(int v) {
+    return std::to_string(v);
+}
 
 std::string PrzepisFunkcjiLiniowej(int a, int b) {
     std::string text = "y = ";

@@ -68,7 +68,9 @@ void TApplication::SetIcon(const QString& resourcePath) {
     QApplication::setWindowIcon(QIcon(resourcePath));
 }
 
-void TApplication::SetMainForm(TForm* form) { mainForm_ = form; }
+void TApplication::SetMainForm(TForm* form) {
+    mainForm_ = form;
+}
 
 int TApplication::Run() {
     if (mainForm_ == nullptr) {
@@ -80,7 +82,8 @@ int TApplication::Run() {
 }
 
 void TApplication::HandleException(const QString& message) {
-    const QString title = instance_ != nullptr ? instance_->Title() : QApplication::applicationName();
+    const QString title =
+        instance_ != nullptr ? instance_->Title() : QApplication::applicationName();
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
     box.exec();
 }

@@ -57,7 +57,9 @@ private:
 };
 
 // The one application object, as the class library provides it.
-inline TApplication* Application() { return TApplication::Instance(); }
+inline TApplication* Application() {
+    return TApplication::Instance();
+}
 
 // Installs the font substitutions and the style that every window of the program uses.
 // TApplication does this; tests that build components without one call it themselves.

@@ -19,9 +19,13 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), TControl(this) {
     connect(altF4, &QShortcut::activated, this, &QWidget::close);
 }
 
-void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
-void TForm::Show() { show(); }
+void TForm::Show() {
+    show();
+}
 
 QPoint TForm::CentredPosition(const QRect& screen, const QSize& outer) {
     auto half = [](int free) { return free >= 0 ? free / 2 : 0; };
@@ -48,8 +52,8 @@ void TForm::showEvent(QShowEvent* event) {
 bool TForm::event(QEvent* event) {
     // Under a window manager the frame is known only once the window is mapped; the
     // placement is corrected once then, unless the window has already been moved.
-    if (centred_ && !frameKnown_ && (event->type() == QEvent::Move ||
-                                     event->type() == QEvent::WindowActivate)) {
+    if (centred_ && !frameKnown_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
         if (frameGeometry().size() != size()) {
             frameKnown_ = true;
             Centre();

@@ -35,9 +35,13 @@ QString THintController::HintText(const TControl* deciding) {
     return {};
 }
 
-bool THintController::IsShowing() const { return QToolTip::isVisible() && !text_.isEmpty(); }
+bool THintController::IsShowing() const {
+    return QToolTip::isVisible() && !text_.isEmpty();
+}
 
-QString THintController::ShownText() const { return IsShowing() ? QToolTip::text() : QString(); }
+QString THintController::ShownText() const {
+    return IsShowing() ? QToolTip::text() : QString();
+}
 
 bool THintController::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {

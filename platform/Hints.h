@@ -30,9 +30,9 @@ public:
     static TControl* DecidingControl(QWidget* w);
     static QString HintText(const TControl* deciding);
 
-    bool Enabled = true;          // the application's ShowHint
-    bool IsShowing() const;       // a hint is on the screen
-    QString ShownText() const;    // its text
+    bool Enabled = true;       // the application's ShowHint
+    bool IsShowing() const;    // a hint is on the screen
+    QString ShownText() const; // its text
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,7 +45,7 @@ private:
     QPointer<QWidget> target_; // widget of the deciding control
     QPoint globalPos_;
     QString text_;
-    bool shown_ = false; // the hint for target_ has been shown (it may have timed out)
+    bool shown_ = false;            // the hint for target_ has been shown (it may have timed out)
     bool leftWhileShowing_ = false; // the pointer has just left a control whose hint showed
 };
 

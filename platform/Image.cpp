@@ -17,7 +17,9 @@ TCanvas& TImage::Canvas() {
     return bitmap_->Canvas();
 }
 
-QImage TImage::Picture() const { return bitmap_ ? bitmap_->Image() : picture_; }
+QImage TImage::Picture() const {
+    return bitmap_ ? bitmap_->Image() : picture_;
+}
 
 bool TImage::LoadPicture(const QString& path) {
     QImage loaded(path);

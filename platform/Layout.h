@@ -38,7 +38,7 @@ struct TLayoutRow {
     TKind Kind = TKind::Label;
     const char* Parent = nullptr; // nullptr: the window itself
     int Left = 0, Top = 0, Width = 0, Height = 0;
-    const char* Caption = nullptr; // UTF-8
+    const char* Caption = nullptr;                // UTF-8
     std::optional<TFontSpec> Font = std::nullopt; // unset: the parent's font (ParentFont)
     std::optional<bool> AutoSize = std::nullopt;
     TAlignment Alignment = TAlignment::LeftJustify;
@@ -48,7 +48,7 @@ struct TLayoutRow {
     std::optional<bool> ShowHint = std::nullopt;
     std::optional<bool> ParentShowHint = std::nullopt;
     std::optional<int> Min = std::nullopt, Max = std::nullopt, Position = std::nullopt;
-    const char* Picture = nullptr;          // images: a picture resource
+    const char* Picture = nullptr; // images: a picture resource
     TMethod OnChange = nullptr;
     TMethod OnClick = nullptr;
 };

@@ -30,9 +30,13 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this)
     }
 }
 
-void TPageControl::AddPage(TTabSheet* page) { addTab(page, page->Caption); }
+void TPageControl::AddPage(TTabSheet* page) {
+    addTab(page, page->Caption);
+}
 
-TTabSheet* TPageControl::Page(int index) const { return static_cast<TTabSheet*>(widget(index)); }
+TTabSheet* TPageControl::Page(int index) const {
+    return static_cast<TTabSheet*>(widget(index));
+}
 
 TTabSheet* TPageControl::ActivePage() const {
     return static_cast<TTabSheet*>(currentWidget());

@@ -24,8 +24,7 @@ template <class Pred> std::int64_t FirstTrue(std::int64_t lo, std::int64_t hi, P
     return lo;
 }
 
-void Stamp(const Surface& s, std::int64_t x, std::int64_t y, int lo, int hi,
-           std::uint32_t colour) {
+void Stamp(const Surface& s, std::int64_t x, std::int64_t y, int lo, int hi, std::uint32_t colour) {
     const std::int64_t left = std::max<std::int64_t>(x + lo, 0);
     const std::int64_t right = std::min<std::int64_t>(x + hi, s.width - 1);
     const std::int64_t top = std::max<std::int64_t>(y + lo, 0);
@@ -91,7 +90,8 @@ void Line(const Surface& s, std::int32_t x0, std::int32_t y0, std::int32_t x1, s
     const std::int64_t minorHigh = minorLimit - lo;
     if (sMinor > 0) {
         kFirst = FirstTrue(kFirst, kLast, [&](std::int64_t k) { return minorAt(k) >= minorLow; });
-        kLast = FirstTrue(kFirst, kLast, [&](std::int64_t k) { return minorAt(k) > minorHigh; }) - 1;
+        kLast =
+            FirstTrue(kFirst, kLast, [&](std::int64_t k) { return minorAt(k) > minorHigh; }) - 1;
     } else {
         kFirst = FirstTrue(kFirst, kLast, [&](std::int64_t k) { return minorAt(k) <= minorHigh; });
         kLast = FirstTrue(kFirst, kLast, [&](std::int64_t k) { return minorAt(k) < minorLow; }) - 1;

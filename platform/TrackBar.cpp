@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QSlider>
+#include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
 
@@ -34,9 +34,13 @@ void TTrackBar::SetPosition(int position) {
     update();
 }
 
-void TTrackBar::SetMin(int min) { SetRange(min, std::max(min, max_)); }
+void TTrackBar::SetMin(int min) {
+    SetRange(min, std::max(min, max_));
+}
 
-void TTrackBar::SetMax(int max) { SetRange(std::min(min_, max), max); }
+void TTrackBar::SetMax(int max) {
+    SetRange(std::min(min_, max), max);
+}
 
 void TTrackBar::SetRange(int min, int max) {
     min_ = min;
@@ -62,8 +66,8 @@ void TTrackBar::Notify() {
 
 void TTrackBar::InitStyleOption(QStyleOptionSlider* opt) const {
     opt->initFrom(this);
-    opt->subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle |
-                       QStyle::SC_SliderTickmarks;
+    opt->subControls =
+        QStyle::SC_SliderGroove | QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
     opt->orientation = Qt::Horizontal;
     opt->minimum = min_;
     opt->maximum = max_;
@@ -106,7 +110,9 @@ int TTrackBar::PositionAt(int x) const {
                                            std::max(span, 0));
 }
 
-QSize TTrackBar::sizeHint() const { return {184, 33}; }
+QSize TTrackBar::sizeHint() const {
+    return {184, 33};
+}
 
 void TTrackBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
