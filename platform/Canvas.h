@@ -43,7 +43,7 @@ public:
     void SetSpec(const TFontSpec& spec);
     const QFont& QtFont() const { return font_; }
     const QFontMetrics& Metrics() const { return metrics_; }
-    // The advance of `text` in pixels, measured once per text while the spec stays.
+    // The advance of `text` in pixels, measured once per text while the font stays.
     int Width(const QString& text) const;
     int Height() const { return height_; } // line height in pixels
     int Ascent() const { return ascent_; } // baseline below the cell's top, in pixels
