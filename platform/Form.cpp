@@ -51,7 +51,7 @@ void TForm::showEvent(QShowEvent* event) {
 
 bool TForm::event(QEvent* event) {
     // Under a window manager the frame is known only once the window is mapped; the
-    // placement is corrected once then, unless the window has already been moved.
+    // placement is corrected once then, with the outer size known.
     if (centred_ && !frameKnown_ &&
         (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
         if (frameGeometry().size() != size()) {
