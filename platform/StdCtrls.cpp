@@ -60,6 +60,27 @@ void TLabel::paintEvent(QPaintEvent*) {
     p.drawText(rect(), static_cast<int>(align | Qt::TextSingleLine) | Qt::TextDontClip, caption_);
 }
 
+void TGroupBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int top = fm.height() / 2; // the frame's top edge, through the caption
+    const int w = width();
+    const int h = height();
+    // Etched: a shadow rectangle with a highlight rectangle one pixel below and right.
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(0, top, w - 2, h - top - 2);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(1, top + 1, w - 2, h - top - 2);
+    if (title().isEmpty()) {
+        return;
+    }
+    const int textLeft = 8;
+    const int textWidth = fm.horizontalAdvance(title());
+    p.fillRect(textLeft - 2, 0, textWidth + 4, fm.height(), palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QPoint(textLeft, fm.ascent()), title());
+}
+
 TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(this) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { Dispatch(OnClick, this); });

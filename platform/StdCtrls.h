@@ -38,11 +38,17 @@ private:
     QString caption_;
 };
 
+// A group box: an etched frame whose top edge runs through the middle of the caption,
+// drawn over the parent's colour with no fill of its own, so that the opaque labels in it
+// blend with it as they do with the page.
 class TGroupBox : public QGroupBox, public TControl {
 public:
     explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent), TControl(this) {}
     QString Caption() const { return title(); }
     void SetCaption(const QString& caption) { setTitle(caption); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A push button; a click by mouse, Space or Enter runs OnClick.

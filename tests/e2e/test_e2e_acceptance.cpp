@@ -487,11 +487,11 @@ private slots:
         const QDeadlineTimer deadline(kSettleTimeoutMs);
         std::optional<QPoint> graph;
         while (!(graph = FindGraphImage(program_->GrabClient()))) {
-            QVERIFY2(!deadline.hasExpired(),
-                     qPrintable(QStringLiteral("%1: no graph image on the screen; screenshot %2")
-                                    .arg(story_, SaveFailureScreenshot(
-                                                     server_.GrabScreen(),
-                                                     QStringLiteral("acceptance-") + story_))));
+            ORVANTA_VERIFY_OR_SHOT(
+                !deadline.hasExpired(),
+                QStringLiteral("%1: no graph image on the screen; screenshot %2")
+                    .arg(story_, SaveFailureScreenshot(server_.GrabScreen(),
+                                                       QStringLiteral("acceptance-") + story_)));
             Pause(kPollIntervalMs);
         }
         layout_.page = *graph - kGraphInPage;

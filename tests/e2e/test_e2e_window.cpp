@@ -43,11 +43,11 @@ class TestE2eWindow : public QObject {
         QVERIFY2(error.isEmpty(), qPrintable(name + QStringLiteral(": ") + error));
         const QDeadlineTimer deadline(kSettleTimeoutMs);
         while (!FindGraphImage(program_->GrabClient())) {
-            QVERIFY2(!deadline.hasExpired(),
-                     qPrintable(
-                         QStringLiteral("%1: no graph image appeared; screenshot %2")
-                             .arg(name, SaveFailureScreenshot(server_.GrabScreen(),
-                                                              QStringLiteral("window-") + name))));
+            ORVANTA_VERIFY_OR_SHOT(
+                !deadline.hasExpired(),
+                QStringLiteral("%1: no graph image appeared; screenshot %2")
+                    .arg(name, SaveFailureScreenshot(server_.GrabScreen(),
+                                                     QStringLiteral("window-") + name)));
             Pause(kPollIntervalMs);
         }
     }
@@ -78,18 +78,18 @@ private slots:
         const QSize screen = server_.ScreenSize();
         const QPoint expected(std::max(0, (screen.width() - frame.width()) / 2),
                               std::max(0, (screen.height() - frame.height()) / 2));
-        QVERIFY2(frame.topLeft() == expected,
-                 qPrintable(Fail(QStringLiteral("placement"),
-                                 QStringLiteral("frame %1×%2 at (%3, %4), expected at (%5, %6) "
-                                                "on a %7×%8 screen")
-                                     .arg(frame.width())
-                                     .arg(frame.height())
-                                     .arg(frame.x())
-                                     .arg(frame.y())
-                                     .arg(expected.x())
-                                     .arg(expected.y())
-                                     .arg(screen.width())
-                                     .arg(screen.height()))));
+        ORVANTA_VERIFY_OR_SHOT(frame.topLeft() == expected,
+                               Fail(QStringLiteral("placement"),
+                                    QStringLiteral("frame %1×%2 at (%3, %4), expected at (%5, %6) "
+                                                   "on a %7×%8 screen")
+                                        .arg(frame.width())
+                                        .arg(frame.height())
+                                        .arg(frame.x())
+                                        .arg(frame.y())
+                                        .arg(expected.x())
+                                        .arg(expected.y())
+                                        .arg(screen.width())
+                                        .arg(screen.height())));
         const QString caption = program_->Caption();
         QVERIFY2(caption.startsWith(QStringLiteral("Orvanta ")) && caption.size() > 8,
                  qPrintable(QStringLiteral("caption \"%1\" is not the title, a space and a notice")
@@ -136,10 +136,10 @@ private slots:
         const QDeadlineTimer deadline(1500);
         while (!deadline.hasExpired()) {
             const QRect client = program_->ClientGeometry();
-            QVERIFY2(client.size() == kClientSize,
-                     qPrintable(Fail(name, QStringLiteral("the client area became %1×%2")
-                                               .arg(client.width())
-                                               .arg(client.height()))));
+            ORVANTA_VERIFY_OR_SHOT(client.size() == kClientSize,
+                                   Fail(name, QStringLiteral("the client area became %1×%2")
+                                                  .arg(client.width())
+                                                  .arg(client.height())));
             Pause(100);
         }
         QVERIFY2(program_->Running(), qPrintable(name + QStringLiteral(": the program ended")));
@@ -159,7 +159,7 @@ private slots:
         const QString name = QString::fromLatin1(QTest::currentDataTag());
         StartProgram(name);
         const auto origin = FindGraphImage(program_->GrabClient());
-        QVERIFY2(origin, qPrintable(Fail(name, QStringLiteral("graph image not found"))));
+        ORVANTA_VERIFY_OR_SHOT(origin, Fail(name, QStringLiteral("graph image not found")));
         const ScreenLayout layout{*origin - kGraphInPage};
         bool sent = false;
         switch (path) {
@@ -195,12 +195,11 @@ private slots:
         QVERIFY2(sent, qPrintable(name + QStringLiteral(": the input could not be sent")));
         int exitCode = -1;
         const bool ended = program_->WaitForExit(kStartTimeoutMs, &exitCode);
-        QVERIFY2(
-            ended,
-            qPrintable(program_->Running()
-                           ? Fail(name, QStringLiteral("the program is still running"))
-                           : name + QStringLiteral(": the program was killed by a signal; log:\n") +
-                                 program_->LogTail()));
+        ORVANTA_VERIFY_OR_SHOT(
+            ended, program_->Running()
+                       ? Fail(name, QStringLiteral("the program is still running"))
+                       : name + QStringLiteral(": the program was killed by a signal; log:\n") +
+                             program_->LogTail());
         QVERIFY2(exitCode == 0, qPrintable(QStringLiteral("%1: exit code %2; log:\n%3")
                                                .arg(name)
                                                .arg(exitCode)

@@ -1,5 +1,6 @@
 #include "tests/support/XServer.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -126,14 +127,21 @@ QString XServer::Start() {
     windowManager_->setStandardInputFile(QProcess::nullDevice());
     windowManager_->setStandardOutputFile(QProcess::nullDevice());
     windowManager_->setStandardErrorFile(QProcess::nullDevice());
-    windowManager_->start(QStringLiteral("openbox"), {});
+    // openbox runs its --startup command once it is fully set up and managing windows;
+    // announcing itself on the root window (what wmctrl -m sees) comes earlier, and a
+    // window mapped in between is placed by the window manager, not by the program.
+    const QString ready = QDir::temp().filePath(QStringLiteral("orvanta-wm-ready-%1-%2")
+                                                    .arg(QCoreApplication::applicationPid())
+                                                    .arg(number));
+    QFile::remove(ready);
+    windowManager_->start(QStringLiteral("openbox"),
+                          {QStringLiteral("--startup"), QStringLiteral("touch ") + ready});
     if (!windowManager_->waitForStarted(kStartTimeoutMs)) {
         Stop();
         return QStringLiteral("openbox could not be started (is it installed?)");
     }
-    // The window manager runs once it has announced itself on the root window.
     const QDeadlineTimer deadline(kStartTimeoutMs);
-    while (!Run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}).Ok()) {
+    while (!QFile::exists(ready) || !Run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}).Ok()) {
         if (deadline.hasExpired() || windowManager_->state() == QProcess::NotRunning) {
             Stop();
             return QStringLiteral("openbox did not start managing %1 within %2 ms")
@@ -142,6 +150,8 @@ QString XServer::Start() {
         }
         Pause(kPollIntervalMs);
     }
+
+    QFile::remove(ready);
 
     const CommandResult root = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
     for (const QByteArray& line : root.out.split('\n')) {

@@ -127,3 +127,12 @@ private:
 QString SaveFailureScreenshot(const QImage& image, const QString& name);
 
 } // namespace orvanta::test
+
+// QVERIFY2 builds its message even when the check holds; this takes the failure
+// screenshot (a message expression calling SaveFailureScreenshot) only when it fails.
+#define ORVANTA_VERIFY_OR_SHOT(condition, message)                                                 \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            QFAIL(qPrintable(message));                                                            \
+        }                                                                                          \
+    } while (false)
