@@ -2,11 +2,76 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#if defined(ORVANTA_HAVE_XCB)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+#include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 namespace orvanta {
+namespace {
+
+#if defined(ORVANTA_HAVE_XCB)
+// The frame extents the window manager publishes on an X11 window (_NET_FRAME_EXTENTS:
+// left, right, top, bottom, in pixels); nullopt while it has published none. Read anew
+// each time: the toolkit caches the frame margins it first saw, which can be those of a
+// frame still being built.
+std::optional<QMargins> FrameExtents(const QWidget* w) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !w->testAttribute(Qt::WA_WState_Created)) {
+        return std::nullopt;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr) {
+        return std::nullopt;
+    }
+    static const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(name) - 1, name), nullptr);
+    if (atom == nullptr) {
+        return std::nullopt;
+    }
+    const xcb_atom_t extents = atom->atom;
+    std::free(atom);
+    if (extents == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, 0, static_cast<xcb_window_t>(w->winId()),
+                                                extents, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr);
+    std::optional<QMargins> result;
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        result = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                          static_cast<int>(v[3]));
+    }
+    std::free(reply);
+    return result;
+}
+#endif
+
+// The window's outer size, frame included, as far as it is known.
+QSize OuterSize(const QWidget* w) {
+#if defined(ORVANTA_HAVE_XCB)
+    if (const std::optional<QMargins> m = FrameExtents(w)) {
+        return w->size().grownBy(*m);
+    }
+#endif
+    return w->frameGeometry().size();
+}
+
+} // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), TControl(this) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -38,26 +103,40 @@ void TForm::Centre() {
     if (s == nullptr) {
         return;
     }
-    move(CentredPosition(s->geometry(), frameGeometry().size()));
+    centredFor_ = OuterSize(this);
+    move(CentredPosition(s->geometry(), centredFor_));
 }
 
 void TForm::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
         Centre();
+        // The frame's extents can change without any event reaching the window: look
+        // again a few times while the window manager settles.
+        for (const int ms : {50, 150, 400, 1000, 2000}) {
+            QTimer::singleShot(ms, this, [this] { CentreForNewFrame(); });
+        }
     }
     QWidget::showEvent(event);
 }
 
+void TForm::CentreForNewFrame() {
+    // Under a window manager the frame is known only after the window is mapped, and
+    // while the manager builds it the reported frame can still change (or, for a moment,
+    // not even enclose the window). The window is centred again whenever its frame takes
+    // another plausible size; moving it keeps the frame's size, so a position the user
+    // chose is not undone.
+    const QSize outer = OuterSize(this);
+    if (outer.width() >= width() && outer.height() >= height() && outer != centredFor_) {
+        Centre();
+    }
+}
+
 bool TForm::event(QEvent* event) {
-    // Under a window manager the frame is known only once the window is mapped; the
-    // placement is corrected once then, with the outer size known.
-    if (centred_ && !frameKnown_ &&
-        (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)) {
-        if (frameGeometry().size() != size()) {
-            frameKnown_ = true;
-            Centre();
-        }
+    const QEvent::Type type = event->type();
+    if (centred_ &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)) {
+        CentreForNewFrame();
     }
     return QWidget::event(event);
 }

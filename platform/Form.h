@@ -39,8 +39,9 @@ protected:
 
 private:
     void Centre();
+    void CentreForNewFrame();
     bool centred_ = false;
-    bool frameKnown_ = false;
+    QSize centredFor_; // the outer size the last centring used
 };
 
 } // namespace orvanta
