@@ -10,7 +10,6 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #endif
-#include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -34,14 +33,15 @@ std::optional<QMargins> FrameExtents(const QWidget* w) {
     if (c == nullptr) {
         return std::nullopt;
     }
-    static const char name[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(name) - 1, name), nullptr);
-    if (atom == nullptr) {
-        return std::nullopt;
-    }
-    const xcb_atom_t extents = atom->atom;
-    std::free(atom);
+    // The atom is the same for the whole connection: asked for once.
+    static const xcb_atom_t extents = [c] {
+        static const char name[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
+        const xcb_atom_t value = atom != nullptr ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(atom);
+        return value;
+    }();
     if (extents == XCB_ATOM_NONE) {
         return std::nullopt;
     }
