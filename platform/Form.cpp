@@ -61,14 +61,17 @@ std::optional<QMargins> FrameExtents(const QWidget* w) {
 }
 #endif
 
-// The window's outer size, frame included, as far as it is known.
-QSize OuterSize(const QWidget* w) {
+// The window manager's frame around the client area, as far as it is known.
+QMargins FrameMargins(const QWidget* w) {
 #if defined(ORVANTA_HAVE_XCB)
     if (const std::optional<QMargins> m = FrameExtents(w)) {
-        return w->size().grownBy(*m);
+        return *m;
     }
 #endif
-    return w->frameGeometry().size();
+    const QRect frame = w->frameGeometry();
+    const QRect client = w->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 } // namespace
@@ -103,8 +106,12 @@ void TForm::Centre() {
     if (s == nullptr) {
         return;
     }
-    centredFor_ = OuterSize(this);
-    move(CentredPosition(s->geometry(), centredFor_));
+    // The client area is placed itself, at the frame's place plus the frame's left and top
+    // edges: a frame position would be turned into a client position by the toolkit with
+    // the frame margins it cached, which may be those of a frame still being built.
+    centredFor_ = FrameMargins(this);
+    const QPoint frameTopLeft = CentredPosition(s->geometry(), size().grownBy(centredFor_));
+    setGeometry(QRect(frameTopLeft + QPoint(centredFor_.left(), centredFor_.top()), size()));
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -124,10 +131,10 @@ void TForm::CentreForNewFrame() {
     // Under a window manager the frame is known only after the window is mapped, and
     // while the manager builds it the reported frame can still change (or, for a moment,
     // not even enclose the window). The window is centred again whenever its frame takes
-    // another plausible size; moving it keeps the frame's size, so a position the user
+    // other plausible edges; moving it keeps the frame's edges, so a position the user
     // chose is not undone.
-    const QSize outer = OuterSize(this);
-    if (outer.width() >= width() && outer.height() >= height() && outer != centredFor_) {
+    const QMargins m = FrameMargins(this);
+    if (m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0 && m != centredFor_) {
         Centre();
     }
 }

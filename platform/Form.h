@@ -3,6 +3,7 @@
 // close in its caption bar and no maximise. Shown for the first time, it is placed once
 // in the middle of the primary screen; closing it always succeeds.
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -41,7 +42,7 @@ private:
     void Centre();
     void CentreForNewFrame();
     bool centred_ = false;
-    QSize centredFor_; // the outer size the last centring used
+    QMargins centredFor_; // the frame edges the last centring used
 };
 
 } // namespace orvanta
