@@ -42,7 +42,6 @@ public:
     const TFontSpec& Spec() const { return spec_; }
     void SetSpec(const TFontSpec& spec);
     const QFont& QtFont() const { return font_; }
-    const QFontMetrics& Metrics() const { return metrics_; }
     // The advance of `text` in pixels, measured once per text while the font stays.
     int Width(const QString& text) const;
     int Height() const { return height_; } // line height in pixels
