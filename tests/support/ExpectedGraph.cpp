@@ -1,5 +1,7 @@
 #include "tests/support/ExpectedGraph.h"
 
+#include "tests/support/ReferenceGraph.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -9,7 +11,6 @@
 namespace orvanta::test {
 namespace {
 
-using R = Extended;
 __extension__ typedef __int128 Wide; // products of two 33-bit magnitudes
 
 // One pixel of a 1-pixel path: the nearest pixel to the ideal line at this step, or, where
@@ -185,36 +186,39 @@ QFont LabelFont() {
 
 ExpectedGraph BuildExpectedGraph(int p, QSize size, std::span<const Punkt> curve) {
     Builder b(size);
-    const Ramka<R> f = ObliczRamke<R>(p, size.width(), size.height());
+    const ExactFrame f = MakeExactFrame(p, size.width(), size.height());
     const QFontMetrics metrics(LabelFont());
+    const Exact x0r = f.Column(0); // the origin's column and row, unrounded
+    const Exact y0r = f.Row(0);
+    auto round = [](const Exact& v) { return static_cast<std::int32_t>(RoundHalfEven(v)); };
 
     // Axes and arrowheads in drawing order; the second stroke of each arrowhead starts at
     // the tip the first one reached.
-    const std::int32_t y0 = Round(f.ekranY0);
-    const std::int32_t x0 = Round(f.ekranX0);
-    b.BlackLine(Round(f.ekranLewy - 5), y0, Round(f.ekranPrawy + 5), y0);
-    b.BlackLine(Round(f.ekranPrawy), Round(f.ekranY0 - 5), Round(f.ekranPrawy + 5), y0);
-    b.BlackLine(Round(f.ekranPrawy + 5), y0, Round(f.ekranPrawy), Round(f.ekranY0 + 5));
-    b.BlackLine(x0, Round(f.ekranDolny + 5), x0, Round(f.ekranGorny - 5));
-    b.BlackLine(Round(f.ekranX0 - 5), Round(f.ekranGorny), x0, Round(f.ekranGorny - 5));
-    b.BlackLine(x0, Round(f.ekranGorny - 5), Round(f.ekranX0 + 5), Round(f.ekranGorny));
+    const std::int32_t y0 = round(y0r);
+    const std::int32_t x0 = round(x0r);
+    b.BlackLine(round(f.left - 5), y0, round(f.right + 5), y0);
+    b.BlackLine(round(f.right), round(y0r - 5), round(f.right + 5), y0);
+    b.BlackLine(round(f.right + 5), y0, round(f.right), round(y0r + 5));
+    b.BlackLine(x0, round(f.bottom + 5), x0, round(f.top - 5));
+    b.BlackLine(round(x0r - 5), round(f.top), x0, round(f.top - 5));
+    b.BlackLine(x0, round(f.top - 5), round(x0r + 5), round(f.top));
 
-    const std::int32_t step = KrokOpisu.at(static_cast<std::size_t>(p));
-    for (std::int64_t i = Round(f.xMin); i <= Round(f.xMax); ++i) {
-        const std::int32_t px = Round(EkranX(f, R(i)));
-        const std::int32_t py = Round(EkranY(f, R(i)));
+    const std::int64_t step = kLabelStep.at(static_cast<std::size_t>(p));
+    for (std::int64_t i = -f.range; i <= f.range; ++i) {
+        const std::int32_t px = round(f.Column(i));
+        const std::int32_t py = round(f.Row(i));
         if (i % step != 0) {
-            b.BlackLine(px, y0, px, Round(f.ekranY0 + 2));
-            b.BlackLine(Round(f.ekranX0 - 1), py, x0, py);
+            b.BlackLine(px, y0, px, round(y0r + 2));
+            b.BlackLine(round(x0r - 1), py, x0, py);
             continue;
         }
         const QString text = QString::fromStdString(std::to_string(i));
         const int w = metrics.horizontalAdvance(text);
         const int h = metrics.height();
-        b.BlackLine(px, Round(f.ekranY0 - 3), px, Round(f.ekranY0 + 3));
-        b.LabelCell(std::int64_t{px} - w / 2, Round(f.ekranY0 + 4), w, h);
-        b.BlackLine(Round(f.ekranX0 - 3), py, Round(f.ekranX0 + 3), py);
-        b.LabelCell(Round((f.ekranX0 - 5) - R(w)), std::int64_t{py} - h / 2, w, h);
+        b.BlackLine(px, round(y0r - 3), px, round(y0r + 3));
+        b.LabelCell(std::int64_t{px} - w / 2, round(y0r + 4), w, h);
+        b.BlackLine(round(x0r - 3), py, round(x0r + 3), py);
+        b.LabelCell(round((x0r - 5) - w), std::int64_t{py} - h / 2, w, h);
     }
 
     for (std::size_t k = 1; k < curve.size(); ++k) {
@@ -224,13 +228,12 @@ ExpectedGraph BuildExpectedGraph(int p, QSize size, std::span<const Punkt> curve
 }
 
 ExpectedGraph BuildExpectedLinearGraph(int p, int a, int bCoef, QSize size) {
-    const auto ends = KonceProstej(ObliczRamke<R>(p, size.width(), size.height()), a, bCoef);
+    const auto ends = ReferenceLineEnds(p, a, bCoef, size.width(), size.height());
     return BuildExpectedGraph(p, size, ends);
 }
 
 ExpectedGraph BuildExpectedQuadraticGraph(int p, int a, int bCoef, int c, QSize size) {
-    const auto points =
-        PunktyFunkcjiKwadratowej(ObliczRamke<R>(p, size.width(), size.height()), a, bCoef, c);
+    const auto points = ReferenceParabola(p, a, bCoef, c, size.width(), size.height());
     return BuildExpectedGraph(p, size, points);
 }
 

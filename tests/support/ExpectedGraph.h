@@ -1,8 +1,8 @@
 #pragma once
 // What every pixel of a graph image must be, built from the drawing rules alone: the
 // frame (background, axes, arrowheads, ticks, label cells) and an optional red curve.
-// Independent of the frame routine and of the rasterizer it judges; only the frame
-// values (Ramka.h), Round and the curve points (PunktyWykresu.h) are shared.
+// Independent of the frame routine and of the rasterizer it judges: the frame comes from
+// the exact reference (ReferenceGraph.h); only the point type of the curves is shared.
 //
 // Coordinates are image pixels: column x to the right, row y downwards, (0, 0) the
 // image's top-left pixel.

@@ -1,10 +1,11 @@
 // The precision the curve needs, measured over every reachable setting and size: double
-// precision moves a known number of half-pixel points, and the portable extended type
-// gives exactly the points of the native 80-bit long double.
+// precision moves a known number of half-pixel points, and both extended types (native
+// and portable) give exactly the points of the independent reference.
 
 #include <QTest>
 
 #include "pages/PunktyWykresu.h"
+#include "tests/support/ReferenceGraph.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;
@@ -20,7 +21,7 @@ bool Inside(const Punkt& q) {
 
 // Calls visit(p, a, b, c) for every scale position and every coefficient setting.
 template <class Visit> void ForEverySetting(Visit visit) {
-    for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
+    for (int p = test::kFirstSize; p <= test::kLastSize; ++p) {
         for (int a = -5; a <= 5; ++a) {
             for (int b = -10; b <= 10; ++b) {
                 for (int c = -10; c <= 10; ++c) {
@@ -66,30 +67,36 @@ private slots:
         QCOMPARE(movedBeyondOnePixel, 0L);
     }
 
-    void portableTypeGivesTheSamePoints() {
+    // Both extended types give every point of the reference, which follows the described
+    // steps on its own.
+    void extendedTypesGiveTheReferencePoints() {
         long compared = 0;
         long differing = 0;
         QString first;
         ForEverySetting([&](int p, int a, int b, int c) {
+            const auto r = test::ReferenceParabola(p, a, b, c, kWidth, kHeight);
             const auto e =
                 PunktyFunkcjiKwadratowej(ObliczRamke<long double>(p, kWidth, kHeight), a, b, c);
             const auto q = PunktyFunkcjiKwadratowej(
                 ObliczRamke<PortableExtended>(p, kWidth, kHeight), a, b, c);
-            for (std::size_t i = 0; i < e.size(); ++i) {
+            for (std::size_t i = 0; i < r.size(); ++i) {
                 ++compared;
-                if (e[i] != q[i]) {
+                if (e[i] != r[i] || q[i] != r[i]) {
                     if (differing++ == 0) {
-                        first = QStringLiteral(
-                                    "position %1 a=%2 b=%3 c=%4 point %5: (%6, %7) vs (%8, %9)")
-                                    .arg(p)
-                                    .arg(a)
-                                    .arg(b)
-                                    .arg(c)
-                                    .arg(i)
-                                    .arg(e[i].x)
-                                    .arg(e[i].y)
-                                    .arg(q[i].x)
-                                    .arg(q[i].y);
+                        first =
+                            QStringLiteral("position %1 a=%2 b=%3 c=%4 point %5: reference "
+                                           "(%6, %7), long double (%8, %9), portable (%10, %11)")
+                                .arg(p)
+                                .arg(a)
+                                .arg(b)
+                                .arg(c)
+                                .arg(i)
+                                .arg(r[i].x)
+                                .arg(r[i].y)
+                                .arg(e[i].x)
+                                .arg(e[i].y)
+                                .arg(q[i].x)
+                                .arg(q[i].y);
                     }
                 }
             }

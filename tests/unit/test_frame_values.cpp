@@ -6,9 +6,13 @@
 #include <cmath>
 
 #include "graph/Ramka.h"
+#include "tests/support/ReferenceGraph.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;
+using orvanta::test::kAxisRange;
+using orvanta::test::kFirstSize;
+using orvanta::test::kLastSize;
 
 namespace {
 
@@ -36,8 +40,8 @@ private slots:
     void valuesAndFrameTies_data() {
         QTest::addColumn<int>("p");
         QTest::addColumn<int>("range");
-        for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
-            QTest::addRow("position %d", p) << p << int(ZakresOsi[static_cast<std::size_t>(p)]);
+        for (int p = kFirstSize; p <= kLastSize; ++p) {
+            QTest::addRow("position %d", p) << p << kAxisRange[static_cast<std::size_t>(p)];
         }
     }
     void valuesAndFrameTies() {
@@ -93,8 +97,8 @@ private slots:
     void tickTies_data() {
         QTest::addColumn<int>("p");
         QTest::addColumn<QList<int>>("tiedTicks"); // besides i = 0, ascending
-        for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
-            const int r = ZakresOsi[static_cast<std::size_t>(p)];
+        for (int p = kFirstSize; p <= kLastSize; ++p) {
+            const int r = kAxisRange[static_cast<std::size_t>(p)];
             const bool tied = p == 5 || p >= 8;
             QTest::addRow("position %d", p)
                 << p
@@ -105,7 +109,7 @@ private slots:
         QFETCH(int, p);
         QFETCH(QList<int>, tiedTicks);
         const Ramka<R> f = ObliczRamke<R>(p, kWidth, kHeight);
-        const int r = ZakresOsi[static_cast<std::size_t>(p)];
+        const int r = kAxisRange[static_cast<std::size_t>(p)];
         // 1/(2R), less a few roundings of the computed distance.
         const R minDistance = R(1) / R(2 * r) - R(1e-15);
         QList<int> tiedX;
@@ -168,22 +172,40 @@ private slots:
         QCOMPARE(Round(y), py);
     }
 
-    // The Boost type gives the same frame values and tick pixels as long double.
-    void portableTypeAgrees() {
-        for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
+    // The program's tables hold the described ranges and label steps at every size, and
+    // the slider's range of sizes is the described one.
+    void scaleTables() {
+        QCOMPARE(PozycjaSkaliMin, kFirstSize);
+        QCOMPARE(PozycjaSkaliMax, kLastSize);
+        for (int p = kFirstSize; p <= kLastSize; ++p) {
+            const auto i = static_cast<std::size_t>(p);
+            QVERIFY2(ZakresOsi[i] == kAxisRange[i] && KrokOpisu[i] == test::kLabelStep[i],
+                     qPrintable(QStringLiteral("position %1: range %2, step %3")
+                                    .arg(p)
+                                    .arg(ZakresOsi[i])
+                                    .arg(KrokOpisu[i])));
+        }
+    }
+
+    // Both extended types put every tick where exact arithmetic does, at every size.
+    void ticksAgreeWithExactArithmetic() {
+        for (int p = kFirstSize; p <= kLastSize; ++p) {
             const auto a = ObliczRamke<long double>(p, kWidth, kHeight);
             const auto b = ObliczRamke<PortableExtended>(p, kWidth, kHeight);
-            for (int i = -ZakresOsi[static_cast<std::size_t>(p)];
-                 i <= ZakresOsi[static_cast<std::size_t>(p)]; ++i) {
-                QVERIFY2(Round(EkranX(a, static_cast<long double>(i))) ==
-                                 Round(EkranX(b, PortableExtended(i))) &&
-                             Round(EkranY(a, static_cast<long double>(i))) ==
-                                 Round(EkranY(b, PortableExtended(i))),
+            const test::ExactFrame exact = test::MakeExactFrame(p, kWidth, kHeight);
+            QVERIFY2(static_cast<long double>(b.ekranX0) == 232.5L &&
+                         static_cast<long double>(b.ekranY0) == 216.5L,
+                     qPrintable(QStringLiteral("position %1: origin").arg(p)));
+            const int r = kAxisRange[static_cast<std::size_t>(p)];
+            for (int i = -r; i <= r; ++i) {
+                const auto column = static_cast<std::int32_t>(test::RoundHalfEven(exact.Column(i)));
+                const auto row = static_cast<std::int32_t>(test::RoundHalfEven(exact.Row(i)));
+                QVERIFY2(Round(EkranX(a, static_cast<long double>(i))) == column &&
+                             Round(EkranX(b, PortableExtended(i))) == column &&
+                             Round(EkranY(a, static_cast<long double>(i))) == row &&
+                             Round(EkranY(b, PortableExtended(i))) == row,
                          qPrintable(QStringLiteral("position %1, tick %2").arg(p).arg(i)));
             }
-            QVERIFY2(static_cast<long double>(b.ekranX0) == a.ekranX0 &&
-                         static_cast<long double>(b.ekranY0) == a.ekranY0,
-                     qPrintable(QStringLiteral("position %1").arg(p)));
         }
     }
 };

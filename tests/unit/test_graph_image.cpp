@@ -7,6 +7,7 @@
 #include "graph/RysowanieRamki.h"
 #include "pages/PunktyWykresu.h"
 #include "tests/support/ExpectedGraph.h"
+#include "tests/support/ReferenceGraph.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;
@@ -51,7 +52,7 @@ private slots:
 
     void frameAtEverySize_data() {
         QTest::addColumn<int>("p");
-        for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
+        for (int p = test::kFirstSize; p <= test::kLastSize; ++p) {
             QTest::addRow("position %d", p) << p;
         }
     }
@@ -179,16 +180,15 @@ private slots:
         QFETCH(int, a);
         QFETCH(int, b);
         QFETCH(int, c);
-        const Ramka<Extended> f = ObliczRamke<Extended>(p, kWidth, kHeight);
         TBitmap bmp(kWidth, kHeight);
         QString diff;
         if (quadratic) {
-            const auto points = PunktyFunkcjiKwadratowej(f, a, b, c);
+            const auto points = test::ReferenceParabola(p, a, b, c);
             DrawGraph(bmp, p, points);
             diff = CompareWithExpected(bmp.Image(), {0, 0},
                                        BuildExpectedGraph(p, {kWidth, kHeight}, points));
         } else {
-            const auto ends = KonceProstej(f, a, b);
+            const auto ends = test::ReferenceLineEnds(p, a, b);
             DrawGraph(bmp, p, ends);
             diff = CompareWithExpected(bmp.Image(), {0, 0},
                                        BuildExpectedGraph(p, {kWidth, kHeight}, ends));
@@ -199,7 +199,7 @@ private slots:
 
     // …and insists on the curve's 1-pixel path, here the visible part of the initial line.
     void comparisonNoticesAMissingCurve() {
-        const auto ends = KonceProstej(ObliczRamke<Extended>(6, kWidth, kHeight), 2, 3);
+        const auto ends = test::ReferenceLineEnds(6, 2, 3);
         TBitmap bmp(kWidth, kHeight);
         RysujRamke(bmp.Canvas(), 6, kWidth, kHeight);
         const QString diff = CompareWithExpected(bmp.Image(), {0, 0},
@@ -209,7 +209,7 @@ private slots:
 
     // The judge accepts no red where the curve cannot reach.
     void comparisonRejectsRedAwayFromTheCurve() {
-        const auto ends = KonceProstej(ObliczRamke<Extended>(6, kWidth, kHeight), 0, 0);
+        const auto ends = test::ReferenceLineEnds(6, 0, 0);
         TBitmap bmp(kWidth, kHeight);
         DrawGraph(bmp, 6, ends);
         QImage image = bmp.Image().copy();

@@ -7,6 +7,7 @@
 
 #include "pages/PrzepisFunkcji.h"
 #include "pages/PunktyWykresu.h"
+#include "tests/support/ReferenceGraph.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;
@@ -95,7 +96,7 @@ private slots:
         QTest::addRow("scale 1, 10, 10") << 1 << 10 << 10 << QPoint(10, 216) << QPoint(455, -3914);
         QTest::addRow("scale 1, -10, -10")
             << 1 << -10 << -10 << QPoint(10, 216) << QPoint(455, 4346);
-        for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
+        for (int p = test::kFirstSize; p <= test::kLastSize; ++p) {
             QTest::addRow("scale %d, 0, 0", p)
                 << p << 0 << 0 << QPoint(10, 216) << QPoint(455, 216);
         }
@@ -111,17 +112,18 @@ private slots:
         QCOMPARE(QPoint(ends[1].x, ends[1].y), right);
     }
 
-    // Double precision gives the same end points as the extended type, and so does the
-    // portable type, at every setting and size.
-    void endPointsAgreeAcrossRealTypes() {
-        for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
+    // The extended type, double precision and the portable type all give the end points
+    // that exact arithmetic gives, at every setting and size.
+    void endPointsAgreeWithExactArithmetic() {
+        for (int p = test::kFirstSize; p <= test::kLastSize; ++p) {
             const auto fe = ObliczRamke<long double>(p, kWidth, kHeight);
             const auto fd = ObliczRamke<double>(p, kWidth, kHeight);
             const auto fb = ObliczRamke<PortableExtended>(p, kWidth, kHeight);
             for (int a = -10; a <= 10; ++a) {
                 for (int b = -10; b <= 10; ++b) {
-                    const auto e = KonceProstej(fe, a, b);
-                    QVERIFY2(e == KonceProstej(fd, a, b) && e == KonceProstej(fb, a, b),
+                    const auto exact = test::ReferenceLineEnds(p, a, b);
+                    QVERIFY2(KonceProstej(fe, a, b) == exact && KonceProstej(fd, a, b) == exact &&
+                                 KonceProstej(fb, a, b) == exact,
                              qPrintable(QStringLiteral("scale %1 ").arg(p) + Setting(a, b)));
                 }
             }

@@ -1,6 +1,7 @@
 #pragma once
 // Judges a graph image after a redraw: the frame was drawn afresh (white background, the
-// x axis's first pixel black) and the red curve lies where its computed pixel points say.
+// x axis's first pixel black) and the red curve lies where the reference points say
+// (tests/support/ReferenceGraph.h, computed without the program's routines).
 //
 // A segment paints its start pixel (and never its end), and nothing is drawn after the
 // curve, so every segment start inside the bitmap must be red. When every point lies
@@ -12,8 +13,8 @@
 #include <cmath>
 #include <span>
 
-#include "graph/Ramka.h"
 #include "pages/PunktyWykresu.h"
+#include "tests/support/ReferenceGraph.h"
 
 namespace orvanta::test {
 
@@ -40,7 +41,8 @@ inline QString JudgeCurve(const QImage& image, int p, std::span<const Punkt> poi
     if (rgb(0, 0) != Bialy) {
         return QStringLiteral("top-left pixel is %1, not white").arg(hex(rgb(0, 0)));
     }
-    const int axisRow = Round(ObliczRamke<Extended>(p, image.width(), image.height()).ekranY0);
+    const auto axisRow =
+        static_cast<int>(RoundHalfEven(MakeExactFrame(p, image.width(), image.height()).Row(0)));
     if (rgb(5, axisRow) != Czarny) {
         return QStringLiteral("x axis start (5, %1) is %2, not black")
             .arg(axisRow)
@@ -78,7 +80,7 @@ inline QString JudgeCurve(const QImage& image, int p, std::span<const Punkt> poi
 // around the place (the stepped pixel is within one of the ideal line, and the 2-pixel
 // pen covers it and the next one).
 inline QString JudgeLinear(const QImage& image, int p, int a, int b) {
-    const auto ends = KonceProstej(ObliczRamke<Extended>(p, image.width(), image.height()), a, b);
+    const auto ends = ReferenceLineEnds(p, a, b, image.width(), image.height());
     if (QString why = JudgeCurve(image, p, ends); !why.isEmpty()) {
         return why;
     }
@@ -106,8 +108,7 @@ inline QString JudgeLinear(const QImage& image, int p, int a, int b) {
 }
 
 inline QString JudgeQuadratic(const QImage& image, int p, int a, int b, int c) {
-    const auto points =
-        PunktyFunkcjiKwadratowej(ObliczRamke<Extended>(p, image.width(), image.height()), a, b, c);
+    const auto points = ReferenceParabola(p, a, b, c, image.width(), image.height());
     return JudgeCurve(image, p, points);
 }
 

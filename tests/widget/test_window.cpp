@@ -59,10 +59,13 @@ private slots:
         QVERIFY(w->gbxSkalaWykresu->isVisible());
         QVERIFY(w->btnKoniecPracy->isVisible());
         QCOMPARE(QApplication::focusWidget(), TabStrip());
-        QCOMPARE(w->windowTitle(), QString::fromUtf8(NapisOkna));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Orvanta © 2026 Zespół Orvanta"));
+        // Centred: half the free space on each side, rounded down.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(w->frameGeometry().topLeft(),
-                 TForm::CentredPosition(screen, w->frameGeometry().size()));
+        const QRect frame = w->frameGeometry();
+        QCOMPARE(frame.topLeft(),
+                 screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,
+                                           (screen.height() - frame.height()) / 2));
 
         const struct {
             TTrackBar* slider;
