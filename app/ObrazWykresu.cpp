@@ -5,14 +5,27 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "app/Main.h"
+#include <stdexcept>
+#include <string_view>
+
+#include "app/MainLayout.h"
+#include "graph/RysowanieRamki.h"
+#include "pages/RysowanieKrzywej.h"
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 
 namespace orvanta {
 namespace {
 
-// The height of "0" in the window font at 96 dpi: the layout is then used unscaled.
-constexpr int kZeroHeightUnscaled = 13;
+// A control's size in the window's layout table: pixels at 96 dpi, unscaled.
+QSize RozmiarWUkladzie(std::string_view nazwa) {
+    for (const TLayoutRow& row : UkladOkna()) {
+        if (nazwa == row.Name) {
+            return {row.Width, row.Height};
+        }
+    }
+    throw std::logic_error("the layout has no " + std::string(nazwa));
+}
 
 QByteArray PngBytes(const QImage& obraz) {
     QByteArray bytes;
@@ -34,19 +47,18 @@ bool WriteToStdout(const QByteArray& bytes) {
 } // namespace
 
 QImage ObrazWykresu(const StanWykresu& stan) {
-    TfrmOrvanta okno(kZeroHeightUnscaled);
-    okno.tbrRegulacjaSkaliWykresu->SetPosition(stan.rozmiar);
-    if (stan.rodzaj == RodzajFunkcji::Liniowa) {
-        okno.tbrRegulacjaWspLinA->SetPosition(stan.a);
-        okno.tbrRegulacjaWspLinB->SetPosition(stan.b);
-        okno.RysujWykresFunkcjiLiniowej();
-        return okno.imgWykresFunkcjiLiniowej->Picture();
+    const bool liniowa = stan.rodzaj == RodzajFunkcji::Liniowa;
+    const QSize rozmiar =
+        RozmiarWUkladzie(liniowa ? "imgWykresFunkcjiLiniowej" : "imgWykresFunkcjiKwadratowej");
+    TBitmap bitmap(rozmiar.width(), rozmiar.height());
+    const Ramka<Extended> ramka =
+        RysujRamke(bitmap.Canvas(), stan.rozmiar, rozmiar.width(), rozmiar.height());
+    if (liniowa) {
+        RysujProsta(bitmap.Canvas(), ramka, stan.a, stan.b);
+    } else {
+        RysujParabole(bitmap.Canvas(), ramka, stan.a, stan.b, stan.c);
     }
-    okno.tbrRegulacjaWspKwA->SetPosition(stan.a);
-    okno.tbrRegulacjaWspKwB->SetPosition(stan.b);
-    okno.tbrRegulacjaWspKwC->SetPosition(stan.c);
-    okno.RysujWykresFunkcjiKwadratowej();
-    return okno.imgWykresFunkcjiKwadratowej->Picture();
+    return bitmap.Image();
 }
 
 QString ZapiszObrazPng(const QImage& obraz, const QString& sciezka) {

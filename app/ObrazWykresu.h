@@ -9,10 +9,10 @@
 
 namespace orvanta {
 
-// The graph image's bitmap for `stan`, pixel for pixel as the window shows it after its
-// sliders were moved there: a hidden window is built from the same layout, unscaled (the
-// graph is 465 × 433 whatever the display), its sliders set and the page's own drawing
-// routine run. Needs the application object.
+// The graph image's bitmap for `stan`, pixel for pixel as the window shows it once its
+// sliders stand there: a bitmap of the image's size in the layout (465 × 433, unscaled),
+// the frame and the curve drawn by the routines the window's own drawing uses. Needs the
+// application object (fonts and their substitution).
 QImage ObrazWykresu(const StanWykresu& stan);
 
 // Encodes `obraz` as PNG and writes it to `sciezka` atomically (QSaveFile): on failure
