@@ -25,15 +25,14 @@ CommandLine Fail(const std::string& what) {
 }
 
 // An argument quoted for the one-line message: control characters (a newline would break
-// the line) become '?', and a very long argument is cut.
-std::string Quoted(std::string_view arg) {
-    constexpr std::size_t kLongest = 60;
+// the line) become '?', and one longer than `longest` bytes is cut.
+std::string Quoted(std::string_view arg, std::size_t longest = 60) {
     std::string text;
-    for (const char ch : arg.substr(0, kLongest)) {
+    for (const char ch : arg.substr(0, longest)) {
         const auto byte = static_cast<unsigned char>(ch);
         text += byte < 0x20 || byte == 0x7F ? '?' : ch;
     }
-    return "'" + text + (arg.size() > kLongest ? "…'" : "'");
+    return "'" + text + (arg.size() > longest ? "…'" : "'");
 }
 
 // A whole number in decimal with an optional sign, or nothing ("2.5", "1e1", "", "0x3"
@@ -201,8 +200,18 @@ int RunWithoutWindow(const CommandLine& command, char* programName) {
     case Action::Error:
         std::fprintf(stderr, "orvanta: %s\n", command.error.c_str());
         return 2;
-    case Action::Render:
-        return RenderujWykres(command.graph, command.output, programName);
+    case Action::Render: {
+        const std::string reason = RenderujWykres(command.graph, command.output, programName);
+        if (reason.empty()) {
+            return EXIT_SUCCESS;
+        }
+        const std::string where = command.output == "-"
+                                      ? std::string("standard output")
+                                      : Quoted(command.output, std::string_view::npos);
+        std::fprintf(stderr, "orvanta: cannot write the PNG to %s: %s\n", where.c_str(),
+                     reason.c_str());
+        return 2;
+    }
     case Action::Window:
         break;
     }

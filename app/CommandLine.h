@@ -29,7 +29,8 @@ std::string UsageText();
 std::string VersionText();
 
 // Carries out every action but Window: prints the usage, the version or the error line
-// (exit code 2), or renders the graph. Returns the exit code.
+// (exit code 2), or renders the graph (exit code 2 with one line when the PNG cannot be
+// written). Returns the exit code.
 int RunWithoutWindow(const CommandLine& command, char* programName);
 
 } // namespace orvanta

@@ -74,7 +74,7 @@ QString ZapiszObrazPng(const QImage& obraz, const QString& sciezka) {
     return {};
 }
 
-int RenderujWykres(const StanWykresu& stan, const std::string& plik, char* programName) {
+std::string RenderujWykres(const StanWykresu& stan, const std::string& plik, char* programName) {
     // The program chooses the platform itself: no display is needed, and the pixels are
     // those of the window's bitmap, which no display changes.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -84,19 +84,10 @@ int RenderujWykres(const StanWykresu& stan, const std::string& plik, char* progr
     const QImage obraz = ObrazWykresu(stan);
     if (plik == "-") {
         const QByteArray bytes = PngBytes(obraz);
-        if (bytes.isEmpty() || !WriteToStdout(bytes)) {
-            std::fputs("orvanta: could not write the PNG to standard output\n", stderr);
-            return 2;
-        }
-        return 0;
+        return !bytes.isEmpty() && WriteToStdout(bytes) ? std::string()
+                                                        : "could not be written in full";
     }
-    const QString error = ZapiszObrazPng(obraz, QString::fromLocal8Bit(plik.c_str()));
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "orvanta: cannot write '%s': %s\n", plik.c_str(),
-                     error.toLocal8Bit().constData());
-        return 2;
-    }
-    return 0;
+    return ZapiszObrazPng(obraz, QString::fromLocal8Bit(plik.c_str())).toStdString();
 }
 
 } // namespace orvanta

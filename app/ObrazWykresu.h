@@ -21,8 +21,8 @@ QImage ObrazWykresu(const StanWykresu& stan);
 QString ZapiszObrazPng(const QImage& obraz, const QString& sciezka);
 
 // The command line's render: an offscreen application object (no display needed), the
-// picture, the PNG written to `plik` ("-": standard output). Returns the exit code: 0, or
-// 2 after one line on stderr when the file cannot be written.
-int RenderujWykres(const StanWykresu& stan, const std::string& plik, char* programName);
+// picture, the PNG written to `plik` ("-": standard output). Returns an empty string, or
+// why the PNG could not be written.
+std::string RenderujWykres(const StanWykresu& stan, const std::string& plik, char* programName);
 
 } // namespace orvanta

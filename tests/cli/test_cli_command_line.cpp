@@ -27,7 +27,9 @@ struct Run {
 // window would run until killed; "xcb": one that created the toolkit would abort). As in
 // a desktop session, XDG_RUNTIME_DIR names a private folder (without one the toolkit
 // warns on stderr).
-Run RunProgram(const QStringList& args, const QString& platform) {
+// `stdoutFile`: where standard output goes instead of a pipe.
+Run RunProgram(const QStringList& args, const QString& platform,
+               const QString& stdoutFile = QString()) {
     static QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -38,6 +40,9 @@ Run RunProgram(const QStringList& args, const QString& platform) {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
+    if (!stdoutFile.isEmpty()) {
+        process.setStandardOutputFile(stdoutFile);
+    }
     process.start(qEnvironmentVariable("ORVANTA_PROGRAM"), args);
     Run run;
     if (!process.waitForStarted(10000)) {
@@ -216,6 +221,16 @@ private slots:
     void argumentErrorsPointToHelp() {
         const Run run = RunProgram({"-reverse"}, QStringLiteral("offscreen"));
         QVERIFY2(run.err.contains("--help"), qPrintable(Describe(run)));
+    }
+
+    // "-o -" into a full disk: one line and exit code 2, as for a file.
+    void standardOutputThatCannotBeWritten() {
+        const Run run = RunProgram({"--render", "liniowa", "1", "2", "-o", "-"},
+                                   QStringLiteral("xcb"), QStringLiteral("/dev/full"));
+        QVERIFY2(run.finished && run.exitCode == 2, qPrintable(Describe(run)));
+        QVERIFY2(run.err.startsWith("orvanta: ") && run.err.count('\n') == 1 &&
+                     run.err.contains("standard output"),
+                 qPrintable(Describe(run)));
     }
 
     void helpAndVersion() {
