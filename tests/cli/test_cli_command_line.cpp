@@ -210,17 +210,15 @@ private slots:
                      err.count(QLatin1Char('\n')) == 1,
                  qPrintable(Describe(run)));
         QVERIFY2(err.contains(names), qPrintable("does not name " + names + ": " + err));
+        // A bad argument points to --help; a path that cannot be written gives the
+        // system's reason instead.
+        QVERIFY2(err.contains(QLatin1String("(see 'orvanta --help')")) ||
+                     err.contains(QLatin1String("cannot write the PNG to")),
+                 qPrintable(err));
         if (!output.isEmpty()) {
             QVERIFY2(!QFileInfo::exists(output), qPrintable(output + " was written"));
         }
         QVERIFY2(QFileInfo(Out("a-folder")).isDir(), "the folder was replaced");
-    }
-
-    // Bad arguments point to --help, except a path that cannot be written, whose line
-    // gives the system's reason instead.
-    void argumentErrorsPointToHelp() {
-        const Run run = RunProgram({"-reverse"}, QStringLiteral("offscreen"));
-        QVERIFY2(run.err.contains("--help"), qPrintable(Describe(run)));
     }
 
     // "-o -" into a full disk: one line and exit code 2, as for a file.
