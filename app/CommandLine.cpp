@@ -82,8 +82,6 @@ CommandLine ParseRender(int argc, const char* const* argv, int first) {
     } else {
         return Fail("unknown function " + Quoted(kind) + " for --render: liniowa or kwadratowa");
     }
-    graph.c = 0;
-    graph.rozmiar = 6; // the graph size the window starts with
 
     int i = first + 1;
     int* const coefficients[] = {&graph.a, &graph.b, &graph.c};

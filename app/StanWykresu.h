@@ -13,8 +13,8 @@ struct StanWykresu {
     RodzajFunkcji rodzaj = RodzajFunkcji::Liniowa;
     int a = 2;
     int b = 3;
-    int c = 0; // the quadratic page only
-    int rozmiar = 6;
+    int c = 0;       // the quadratic page only
+    int rozmiar = 6; // the graph size the window starts with
 };
 
 // A slider's range, both ends included.
