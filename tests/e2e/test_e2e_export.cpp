@@ -50,17 +50,22 @@ class TestE2eExport : public QObject {
         QVERIFY2(GraphOnScreen().has_value(), qPrintable(Fail(name, "no graph image appeared")));
     }
 
-    // The graph image as the screen shows it, once it is there.
-    std::optional<QImage> GraphOnScreen() {
+    // The graph image as the screen shows it, once it is there (and, with `like`, once it
+    // shows those pixels: a redraw reaches the screen some time after the key).
+    std::optional<QImage> GraphOnScreen(const QImage& like = QImage()) {
+        std::optional<QImage> last;
         const QDeadlineTimer deadline(kSettleTimeoutMs);
         while (!deadline.hasExpired()) {
             const QImage client = program_->GrabClient();
             if (const auto at = FindGraphImage(client)) {
-                return client.copy(QRect(*at, kGraphSize));
+                last = Rgb32(client.copy(QRect(*at, kGraphSize)));
+                if (like.isNull() || *last == like) {
+                    return last;
+                }
             }
             Pause(kPollIntervalMs);
         }
-        return std::nullopt;
+        return last;
     }
 
     QString Fail(const QString& name, const QString& what) {
@@ -85,10 +90,10 @@ class TestE2eExport : public QObject {
         return {};
     }
 
-    // A dialog window of the program captioned exactly `caption` appears (popups such as
-    // the file name completer, captioned with the application's name, do not count); its
-    // id, or empty.
-    QString WaitForDialog(const QString& caption) {
+    // A dialog window of the program captioned exactly `caption`, other than `besides`,
+    // appears (popups such as the file name completer, captioned with the application's
+    // name, do not count); its id, or empty.
+    QString WaitForDialog(const QString& caption, const QString& besides = QString()) {
         const QDeadlineTimer deadline(kSettleTimeoutMs);
         while (!deadline.hasExpired()) {
             const CommandResult r = server_.Run(
@@ -100,7 +105,8 @@ class TestE2eExport : public QObject {
                 const CommandResult type = server_.Run(
                     QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(id),
                                               QStringLiteral("_NET_WM_WINDOW_TYPE")});
-                if (!id.isEmpty() && type.out.contains("_NET_WM_WINDOW_TYPE_DIALOG")) {
+                if (!id.isEmpty() && id != besides.toLatin1() &&
+                    type.out.contains("_NET_WM_WINDOW_TYPE_DIALOG")) {
                     return QString::fromLatin1(id);
                 }
             }
@@ -162,20 +168,16 @@ private slots:
             QStringLiteral("sh"),
             {QStringLiteral("-c"), QStringLiteral("echo before | xclip -selection clipboard")});
         QVERIFY2(seeded.Ok(), "xclip could not take the clipboard");
-        if (!keys.isEmpty()) {
-            QVERIFY(program_->Keys(keys));
-            Pause(300); // the redraw reaches the screen
-        }
-        const std::optional<QImage> shown = GraphOnScreen();
-        QVERIFY2(shown, qPrintable(Fail(name, "no graph on the screen")));
-        QVERIFY(program_->Keys({QStringLiteral("ctrl+c")}));
+        QVERIFY(program_->Keys(keys + QStringList{QStringLiteral("ctrl+c")}));
 
         const QByteArray png = Clipboard(QStringLiteral("image/png"));
         QImage copied;
         QVERIFY2(copied.loadFromData(png, "PNG"),
                  qPrintable(Fail(name, QStringLiteral("no PNG on the clipboard"))));
         QCOMPARE(copied.size(), kGraphSize);
-        QVERIFY2(Rgb32(copied) == Rgb32(*shown),
+        const std::optional<QImage> shown = GraphOnScreen(Rgb32(copied));
+        QVERIFY2(shown, qPrintable(Fail(name, "no graph on the screen")));
+        QVERIFY2(*shown == Rgb32(copied),
                  qPrintable(Fail(name, QStringLiteral("the clipboard's image differs from the "
                                                       "graph on the screen"))));
         QCOMPARE(QString::fromUtf8(Clipboard(QStringLiteral("UTF8_STRING"), "before\n")), text);
@@ -253,8 +255,9 @@ private slots:
                      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), path})
                 .Ok());
         QVERIFY(program_->Keys({QStringLiteral("Return")}));
-        // The dialog's own question (the file exists): Yes.
-        Pause(500);
+        // The dialog's own question (the file exists), captioned as the dialog: Yes.
+        const QString question = WaitForDialog(QStringLiteral("Zapisz wykres jako"), dialog);
+        QVERIFY2(!question.isEmpty(), qPrintable(Fail(name, "no overwrite question")));
         QVERIFY(program_->Keys({QStringLiteral("alt+y")}));
         const QString errorBox = WaitForDialog(QStringLiteral("Orvanta"));
         QVERIFY2(!errorBox.isEmpty(), qPrintable(Fail(name, "no error box")));
