@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/CommandLine.h"
+#include "app/EksportWykresu.h"
 #include "app/Main.h"
 #include "app/PaintReport.h"
 
@@ -22,17 +24,27 @@ bool DisplayAvailable() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The command line first: --help, --version and --render need no display.
+    const orvanta::CommandLine command = orvanta::ParseCommandLine(argc, argv);
+    if (command.action != orvanta::CommandLine::Action::Window) {
+        return orvanta::RunWithoutWindow(command, argv[0]);
+    }
     if (!DisplayAvailable()) {
         std::fputs("orvanta: no display found (DISPLAY is not set); "
                    "to run without a screen use: xvfb-run -a build/orvanta\n",
                    stderr);
         return EXIT_FAILURE;
     }
-    orvanta::TApplication app(argc, argv);
+    // The toolkit receives only the program's name: none of its own options (-reverse,
+    // -style, -stylesheet …) may change the window.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    orvanta::TApplication app(toolkitArgc, toolkitArgv);
     app.Initialize();
     app.SetTitle(QString::fromUtf8(orvanta::TytulAplikacji));
     app.SetIcon(QString::fromUtf8(orvanta::IkonaAplikacji));
     app.CreateForm(orvanta::frmOrvanta);
+    new orvanta::EksportWykresu(*orvanta::frmOrvanta);           // owned by the window
     orvanta::InstallPaintReportIfRequested(orvanta::frmOrvanta); // measuring scripts only
     return app.Run();
 }

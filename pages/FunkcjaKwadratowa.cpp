@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "pages/PrzepisFunkcji.h"
-#include "pages/PunktyWykresu.h"
+#include "pages/RysowanieKrzywej.h"
 
 namespace orvanta {
 void TfrmOrvanta::tbrRegulacjaWspKwAChange(TObject* Sender) {
@@ -29,16 +29,9 @@ void TfrmOrvanta::PokazPrzepisFunkcjiKwadratowej() {
 
 void TfrmOrvanta::RysujWykresFunkcjiKwadratowej() {
     RysujUkladWspolrzednych(imgWykresFunkcjiKwadratowej);
-    TCanvas& canvas = imgWykresFunkcjiKwadratowej->Canvas();
-    canvas.Pen.Color = clRed;
-    canvas.Pen.Width = 2;
-    const PunktyParaboli points =
-        PunktyFunkcjiKwadratowej(BiezacaRamka(), tbrRegulacjaWspKwA->Position(),
-                                 tbrRegulacjaWspKwB->Position(), tbrRegulacjaWspKwC->Position());
-    canvas.MoveTo(points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        canvas.LineTo(points[i].x, points[i].y);
-    }
+    RysujParabole(imgWykresFunkcjiKwadratowej->Canvas(), BiezacaRamka(),
+                  tbrRegulacjaWspKwA->Position(), tbrRegulacjaWspKwB->Position(),
+                  tbrRegulacjaWspKwC->Position());
 }
 
 } // namespace orvanta

@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "pages/PrzepisFunkcji.h"
-#include "pages/PunktyWykresu.h"
+#include "pages/RysowanieKrzywej.h"
 
 namespace orvanta {
 
@@ -24,13 +24,8 @@ void TfrmOrvanta::PokazPrzepisFunkcjiLiniowej() {
 
 void TfrmOrvanta::RysujWykresFunkcjiLiniowej() {
     RysujUkladWspolrzednych(imgWykresFunkcjiLiniowej);
-    TCanvas& canvas = imgWykresFunkcjiLiniowej->Canvas();
-    canvas.Pen.Color = clRed;
-    canvas.Pen.Width = 2;
-    const auto ends = KonceProstej(BiezacaRamka(), tbrRegulacjaWspLinA->Position(),
-                                   tbrRegulacjaWspLinB->Position());
-    canvas.MoveTo(ends[0].x, ends[0].y);
-    canvas.LineTo(ends[1].x, ends[1].y);
+    RysujProsta(imgWykresFunkcjiLiniowej->Canvas(), BiezacaRamka(), tbrRegulacjaWspLinA->Position(),
+                tbrRegulacjaWspLinB->Position());
 }
 
 } // namespace orvanta

@@ -1,0 +1,93 @@
+#include "app/ObrazWykresu.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QSaveFile>
+#include <cstdio>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "app/MainLayout.h"
+#include "graph/RysowanieRamki.h"
+#include "pages/RysowanieKrzywej.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+
+namespace orvanta {
+namespace {
+
+// A control's size in the window's layout table: pixels at 96 dpi, unscaled.
+QSize RozmiarWUkladzie(std::string_view nazwa) {
+    for (const TLayoutRow& row : UkladOkna()) {
+        if (nazwa == row.Name) {
+            return {row.Width, row.Height};
+        }
+    }
+    throw std::logic_error("the layout has no " + std::string(nazwa));
+}
+
+QByteArray PngBytes(const QImage& obraz) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!obraz.save(&buffer, "PNG")) {
+        return {};
+    }
+    return bytes;
+}
+
+// Writes every byte to standard output; false when it could not (a closed pipe, a full
+// disk behind a redirection).
+bool WriteToStdout(const QByteArray& bytes) {
+    const auto size = static_cast<std::size_t>(bytes.size());
+    return std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
+}
+
+} // namespace
+
+QImage ObrazWykresu(const StanWykresu& stan) {
+    const bool liniowa = stan.rodzaj == RodzajFunkcji::Liniowa;
+    const QSize rozmiar =
+        RozmiarWUkladzie(liniowa ? "imgWykresFunkcjiLiniowej" : "imgWykresFunkcjiKwadratowej");
+    TBitmap bitmap(rozmiar.width(), rozmiar.height());
+    const Ramka<Extended> ramka =
+        RysujRamke(bitmap.Canvas(), stan.rozmiar, rozmiar.width(), rozmiar.height());
+    if (liniowa) {
+        RysujProsta(bitmap.Canvas(), ramka, stan.a, stan.b);
+    } else {
+        RysujParabole(bitmap.Canvas(), ramka, stan.a, stan.b, stan.c);
+    }
+    return bitmap.Image();
+}
+
+QString ZapiszObrazPng(const QImage& obraz, const QString& sciezka) {
+    const QByteArray bytes = PngBytes(obraz);
+    if (bytes.isEmpty()) {
+        return QStringLiteral("the PNG encoder failed");
+    }
+    QSaveFile file(sciezka);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        return reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+    }
+    return {};
+}
+
+std::string RenderujWykres(const StanWykresu& stan, const std::string& plik, char* programName) {
+    // The program chooses the platform itself: no display is needed, and the pixels are
+    // those of the window's bitmap, which no display changes.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    TApplication app(argc, argv);
+    const QImage obraz = ObrazWykresu(stan);
+    if (plik == "-") {
+        const QByteArray bytes = PngBytes(obraz);
+        return !bytes.isEmpty() && WriteToStdout(bytes) ? std::string()
+                                                        : "could not be written in full";
+    }
+    return ZapiszObrazPng(obraz, QString::fromLocal8Bit(plik.c_str())).toStdString();
+}
+
+} // namespace orvanta

@@ -1,0 +1,308 @@
+// The built program's command line, run as a separate process with no display at all:
+// every class of bad argument ends with one line on stderr and exit code 2, writing
+// nothing and opening no window; --help and --version answer on stdout; --render writes
+// the very pixels the window's graph image holds for the same slider positions.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/support/TestMain.h"
+
+using namespace orvanta;
+
+namespace {
+
+struct Run {
+    bool finished = false; // false: killed after the time limit (e.g. a window opened)
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program with `args`. No display exists for it: DISPLAY and WAYLAND_DISPLAY
+// are removed, and QT_QPA_PLATFORM is `platform` ("offscreen": a program that opened its
+// window would run until killed; "xcb": one that created the toolkit would abort). As in
+// a desktop session, XDG_RUNTIME_DIR names a private folder (without one the toolkit
+// warns on stderr).
+// `stdoutFile`: where standard output goes instead of a pipe.
+Run RunProgram(const QStringList& args, const QString& platform,
+               const QString& stdoutFile = QString()) {
+    static QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!stdoutFile.isEmpty()) {
+        process.setStandardOutputFile(stdoutFile);
+    }
+    process.start(qEnvironmentVariable("ORVANTA_PROGRAM"), args);
+    Run run;
+    if (!process.waitForStarted(10000)) {
+        return run;
+    }
+    // Generous: the sanitizer build starts several times slower.
+    run.finished = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QString Describe(const Run& run) {
+    return QStringLiteral("finished %1, exit code %2, stdout %3 bytes, stderr \"%4\"")
+        .arg(run.finished)
+        .arg(run.exitCode)
+        .arg(run.out.size())
+        .arg(QString::fromUtf8(run.err));
+}
+
+// The graph image's bitmap in a real window of this process after the user moved its
+// sliders to the given positions: each slider is set, then its own handler runs, as
+// after a key press on it.
+QImage WindowGraph(const QString& kind, const QList<int>& coefficients, int size) {
+    TfrmOrvanta window;
+    const bool linear = kind == QLatin1String("liniowa");
+    QList<TTrackBar*> sliders =
+        linear ? QList<TTrackBar*>{window.tbrRegulacjaWspLinA, window.tbrRegulacjaWspLinB}
+               : QList<TTrackBar*>{window.tbrRegulacjaWspKwA, window.tbrRegulacjaWspKwB,
+                                   window.tbrRegulacjaWspKwC};
+    QList<int> positions = coefficients;
+    sliders.append(window.tbrRegulacjaSkaliWykresu);
+    positions.append(size);
+    for (qsizetype i = 0; i < sliders.size(); ++i) {
+        sliders[i]->SetPosition(positions[i]);
+        sliders[i]->OnChange(sliders[i]);
+    }
+    const TImage* image =
+        linear ? window.imgWykresFunkcjiLiniowej : window.imgWykresFunkcjiKwadratowej;
+    return image->Picture().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestCliCommandLine : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString Out(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("ORVANTA_PROGRAM"), "ORVANTA_PROGRAM is not set");
+        QVERIFY(dir_.isValid());
+        // A file where a folder is expected, and a folder where a file is expected.
+        QFile file(Out(QStringLiteral("a-file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("a-folder")));
+    }
+
+    // Every class of bad argument. `names` is the text the one line must contain; `output`
+    // is the file the arguments name, which must not exist afterwards.
+    void badArgument_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("output");
+        const QString out = Out(QStringLiteral("never.png"));
+        const auto row = [&](const char* name, const QStringList& args, const QString& names,
+                             const QString& output = QString()) {
+            QTest::newRow(name) << args << names << output;
+        };
+        const auto render = [&](const QStringList& rest) {
+            return QStringList{QStringLiteral("--render")} + rest;
+        };
+        const QString o = QStringLiteral("-o");
+
+        // Toolkit options and other unknown arguments: not one reaches the toolkit.
+        row("toolkit -reverse", {"-reverse"}, "'-reverse'");
+        row("toolkit -style", {"-style", "windows"}, "'-style'");
+        row("toolkit -stylesheet", {"-stylesheet", Out("x.qss")}, "'-stylesheet'");
+        row("toolkit -platform", {"-platform", "xcb"}, "'-platform'");
+        row("toolkit -qwindowgeometry", {"-qwindowgeometry", "10x10+0+0"}, "'-qwindowgeometry'");
+        row("unknown long option", {"--bogus"}, "'--bogus'");
+        row("short help is not an option", {"-h"}, "'-h'");
+        row("plain word", {"wykres"}, "'wykres'");
+        row("empty argument", {""}, "''");
+        row("newline inside", {"a\nb"}, "'a?b'");
+        row("after --help", {"--help", "--version"}, "'--version'");
+        row("after --version", {"--version", "x"}, "'x'");
+
+        // --render: the function.
+        row("no function", render({}), "liniowa or kwadratowa");
+        row("unknown function", render({"sinus", "1", "2", o, out}), "'sinus'", out);
+        // Missing coefficients.
+        row("linear b missing", render({"liniowa", "2", o, out}), "missing coefficient b", out);
+        row("linear nothing after a", render({"liniowa", "2"}), "missing coefficient b");
+        row("quadratic c missing", render({"kwadratowa", "1", "2", o, out}),
+            "missing coefficient c", out);
+        // Not whole numbers.
+        row("fraction", render({"liniowa", "2.5", "1", o, out}), "'2.5'", out);
+        row("word", render({"liniowa", "1", "dwa", o, out}), "'dwa'", out);
+        row("exponent", render({"kwadratowa", "1e1", "1", "1", o, out}), "'1e1'", out);
+        row("hexadecimal", render({"kwadratowa", "1", "0x3", "1", o, out}), "'0x3'", out);
+        row("empty coefficient", render({"kwadratowa", "1", "1", "", o, out}), "''", out);
+        // Out of the sliders' ranges (linear a, b −10…10; quadratic a −5…5, b, c −10…10;
+        // size 1…10).
+        row("linear a 11", render({"liniowa", "11", "0", o, out}), "'11'", out);
+        row("linear a -11", render({"liniowa", "-11", "0", o, out}), "'-11'", out);
+        row("linear b 11", render({"liniowa", "0", "11", o, out}), "'11'", out);
+        row("quadratic a 6", render({"kwadratowa", "6", "0", "0", o, out}), "'6'", out);
+        row("quadratic a -6", render({"kwadratowa", "-6", "0", "0", o, out}), "'-6'", out);
+        row("quadratic b -11", render({"kwadratowa", "1", "-11", "0", o, out}), "'-11'", out);
+        row("quadratic c 11", render({"kwadratowa", "1", "0", "11", o, out}), "'11'", out);
+        row("beyond any integer", render({"liniowa", "99999999999999999999999", "0", o, out}),
+            "'99999999999999999999999'", out);
+        row("size 0", render({"liniowa", "1", "1", "--rozmiar", "0", o, out}), "'0'", out);
+        row("size 11", render({"liniowa", "1", "1", "--rozmiar", "11", o, out}), "'11'", out);
+        row("size fraction", render({"liniowa", "1", "1", "--rozmiar", "5.0", o, out}), "'5.0'",
+            out);
+        // Extra arguments and unknown options.
+        row("linear with a third coefficient", render({"liniowa", "1", "2", "3", o, out}), "'3'",
+            out);
+        row("unknown option", render({"liniowa", "1", "2", "--skala", "3", o, out}), "'--skala'",
+            out);
+        row("size with equals sign", render({"liniowa", "1", "2", "--rozmiar=3", o, out}),
+            "'--rozmiar=3'", out);
+        row("trailing word", render({"liniowa", "1", "2", o, out, "jeszcze"}), "'jeszcze'", out);
+        // Options without their values, given twice, or missing.
+        row("no -o", render({"liniowa", "1", "2"}), "-o FILE");
+        row("-o without a file", render({"liniowa", "1", "2", o}), "-o needs a file name");
+        row("-o empty", render({"liniowa", "1", "2", o, ""}), "not an empty one");
+        row("--rozmiar without a value", render({"liniowa", "1", "2", o, out, "--rozmiar"}),
+            "--rozmiar needs", out);
+        row("--rozmiar twice",
+            render({"liniowa", "1", "2", "--rozmiar", "3", "--rozmiar", "4", o, out}),
+            "--rozmiar is given twice", out);
+        row("-o twice", render({"liniowa", "1", "2", o, out, o, out}), "-o is given twice", out);
+        // Paths that cannot be written.
+        const QString missingFolder = Out("no-such-folder/x.png");
+        const QString underFile = Out("a-file/x.png");
+        row("folder missing", render({"liniowa", "1", "2", o, missingFolder}),
+            "'" + missingFolder + "'", missingFolder);
+        row("parent is a file", render({"liniowa", "1", "2", o, underFile}), "'" + underFile + "'",
+            underFile);
+        row("output is a folder", render({"liniowa", "1", "2", o, Out("a-folder")}),
+            "'" + Out("a-folder") + "'");
+    }
+    void badArgument() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, names);
+        QFETCH(QString, output);
+        const Run run = RunProgram(args, QStringLiteral("offscreen"));
+        QVERIFY2(run.finished, qPrintable("it did not end (a window opened?): " + Describe(run)));
+        QVERIFY2(run.exitCode == 2, qPrintable(Describe(run)));
+        QVERIFY2(run.out.isEmpty(), qPrintable(Describe(run)));
+        // One line: "orvanta: <what is wrong>", naming the argument.
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.startsWith(QLatin1String("orvanta: ")) && err.endsWith(QLatin1Char('\n')) &&
+                     err.count(QLatin1Char('\n')) == 1,
+                 qPrintable(Describe(run)));
+        QVERIFY2(err.contains(names), qPrintable("does not name " + names + ": " + err));
+        // A bad argument points to --help; a path that cannot be written gives the
+        // system's reason instead.
+        QVERIFY2(err.contains(QLatin1String("(see 'orvanta --help')")) ||
+                     err.contains(QLatin1String("cannot write the PNG to")),
+                 qPrintable(err));
+        if (!output.isEmpty()) {
+            QVERIFY2(!QFileInfo::exists(output), qPrintable(output + " was written"));
+        }
+        QVERIFY2(QFileInfo(Out("a-folder")).isDir(), "the folder was replaced");
+    }
+
+    // "-o -" into a full disk: one line and exit code 2, as for a file.
+    void standardOutputThatCannotBeWritten() {
+        const Run run = RunProgram({"--render", "liniowa", "1", "2", "-o", "-"},
+                                   QStringLiteral("xcb"), QStringLiteral("/dev/full"));
+        QVERIFY2(run.finished && run.exitCode == 2, qPrintable(Describe(run)));
+        QVERIFY2(run.err.startsWith("orvanta: ") && run.err.count('\n') == 1 &&
+                     run.err.contains("standard output"),
+                 qPrintable(Describe(run)));
+    }
+
+    void helpAndVersion() {
+        // No toolkit is created for these: with the X11 platform and no display it would
+        // abort.
+        const Run help = RunProgram({"--help"}, QStringLiteral("xcb"));
+        QVERIFY2(help.finished && help.exitCode == 0 && help.err.isEmpty(),
+                 qPrintable(Describe(help)));
+        for (const char* usage :
+             {"--render liniowa A B [--rozmiar N] -o FILE",
+              "--render kwadratowa A B C [--rozmiar N] -o FILE", "--help", "--version"}) {
+            QVERIFY2(help.out.contains(usage), usage);
+        }
+        const Run version = RunProgram({"--version"}, QStringLiteral("xcb"));
+        QVERIFY2(version.finished && version.exitCode == 0 && version.err.isEmpty(),
+                 qPrintable(Describe(version)));
+        QCOMPARE(version.out, "orvanta " + qgetenv("ORVANTA_PROJECT_VERSION") + "\n");
+    }
+
+    // A sample of settings, the ends of every range among them, with the options in
+    // either order and both kinds of output.
+    void renderEqualsWindow_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("coefficients");
+        QTest::addColumn<int>("size");            // the position the window's slider is set to
+        QTest::addColumn<QStringList>("options"); // besides -o
+        QTest::addColumn<bool>("toStdout");
+        QTest::newRow("linear start state")
+            << "liniowa" << QList<int>{2, 3} << 6 << QStringList{} << false;
+        QTest::newRow("linear ends, size 1")
+            << "liniowa" << QList<int>{-10, 10} << 1 << QStringList{"--rozmiar", "1"} << false;
+        QTest::newRow("linear constant, size 10, stdout")
+            << "liniowa" << QList<int>{0, -7} << 10 << QStringList{"--rozmiar", "10"} << true;
+        QTest::newRow("quadratic start state")
+            << "kwadratowa" << QList<int>{2, 3, 4} << 6 << QStringList{} << true;
+        QTest::newRow("quadratic ends, size 3") << "kwadratowa" << QList<int>{-5, -10, 10} << 3
+                                                << QStringList{"--rozmiar", "3"} << false;
+        QTest::newRow("quadratic a 5, size 9")
+            << "kwadratowa" << QList<int>{5, 0, -10} << 9 << QStringList{"--rozmiar", "9"} << false;
+        QTest::newRow("quadratic line, plus sign, size 7")
+            << "kwadratowa" << QList<int>{0, 1, 0} << 7 << QStringList{"--rozmiar", "+7"} << true;
+    }
+    void renderEqualsWindow() {
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, coefficients);
+        QFETCH(int, size);
+        QFETCH(QStringList, options);
+        QFETCH(bool, toStdout);
+        const QString file = Out(QStringLiteral("render-%1.png").arg(QTest::currentDataTag()));
+        QStringList args{QStringLiteral("--render"), kind};
+        for (int c : coefficients) {
+            args << QString::number(c);
+        }
+        // -o before the size for one half of the rows, after it for the other.
+        const QStringList output{QStringLiteral("-o"), toStdout ? QStringLiteral("-") : file};
+        args << (toStdout ? output + options : options + output);
+        // The X11 platform and no display: the program must choose offscreen itself.
+        const Run run = RunProgram(args, QStringLiteral("xcb"));
+        QVERIFY2(run.finished && run.exitCode == 0 && run.err.isEmpty(), qPrintable(Describe(run)));
+        QByteArray png = run.out;
+        if (!toStdout) {
+            QVERIFY2(run.out.isEmpty(), "the PNG went to a file, and nothing else to stdout");
+            QFile written(file);
+            QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(file));
+            png = written.readAll();
+        }
+        QImage rendered;
+        QVERIFY2(rendered.loadFromData(png, "PNG"), "not a PNG");
+        QCOMPARE(rendered.size(), QSize(465, 433));
+        const QImage expected = WindowGraph(kind, coefficients, size);
+        QVERIFY2(rendered.convertToFormat(QImage::Format_RGB32) == expected,
+                 "the rendered pixels differ from the window's graph image");
+    }
+};
+
+ORVANTA_TEST_MAIN(TestCliCommandLine)
+#include "test_cli_command_line.moc"
