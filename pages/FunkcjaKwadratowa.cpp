@@ -1,6 +1,7 @@
 // The quadratic function page: slider handlers, formula text and the parabola.
 
 #include "app/Main.h"
+#include "pages/OpisWykresuDlaCzytnika.h"
 #include "pages/PrzepisFunkcji.h"
 #include "pages/PunktyWykresu.h"
 
@@ -39,6 +40,7 @@ void TfrmOrvanta::RysujWykresFunkcjiKwadratowej() {
     for (std::size_t i = 1; i < points.size(); ++i) {
         canvas.LineTo(points[i].x, points[i].y);
     }
+    PokazOpisWykresuKwadratowego(*this);
 }
 
 } // namespace orvanta

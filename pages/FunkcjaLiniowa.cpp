@@ -1,6 +1,7 @@
 // The linear function page: slider handlers, formula text and the line.
 
 #include "app/Main.h"
+#include "pages/OpisWykresuDlaCzytnika.h"
 #include "pages/PrzepisFunkcji.h"
 #include "pages/PunktyWykresu.h"
 
@@ -31,6 +32,7 @@ void TfrmOrvanta::RysujWykresFunkcjiLiniowej() {
                                    tbrRegulacjaWspLinB->Position());
     canvas.MoveTo(ends[0].x, ends[0].y);
     canvas.LineTo(ends[1].x, ends[1].y);
+    PokazOpisWykresuLiniowego(*this);
 }
 
 } // namespace orvanta

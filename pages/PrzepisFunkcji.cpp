@@ -67,4 +67,15 @@ std::string PrzepisFunkcjiKwadratowej(int a, int b, int c) {
     return text;
 }
 
+std::string PrzepisDoOdczytu(const std::string& przepis) {
+    std::string text;
+    for (const char ch : przepis) {
+        text += ch == '^' ? std::string("\xC2\xB2") : std::string(1, ch);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
 } // namespace orvanta

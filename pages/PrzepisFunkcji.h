@@ -15,4 +15,8 @@ std::string PrzepisFunkcjiLiniowej(int a, int b);
 // "y = 2x^ + 3x + 4", "y = -x^ - x - 1", "y = x " (a = 0, b = 1, c = 0) …
 std::string PrzepisFunkcjiKwadratowej(int a, int b, int c);
 
+// The formula as it reads aloud or as plain text: the square written "x²" instead of "x^",
+// the trailing space dropped: "y = 2x^ + 3x + 4" → "y = 2x² + 3x + 4", "y = 2x " → "y = 2x".
+std::string PrzepisDoOdczytu(const std::string& przepis);
+
 } // namespace orvanta
