@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/PageControl.h"
 #include "platform/StdCtrls.h"
@@ -73,11 +74,12 @@ public:
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
+        // Each pair says how the other object relates to this one: its label is its Label.
         auto rels = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Labelled) {
+        if (match & QAccessible::Label) {
             if (TLabel* label = LabelOf(widget())) {
                 if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label)) {
-                    rels.append({iface, QAccessible::Labelled});
+                    rels.append({iface, QAccessible::Label});
                 }
             }
         }
@@ -116,10 +118,10 @@ public:
     relations(QAccessible::Relation match) const override {
         auto rels = QAccessibleWidget::relations(match);
         const TLabel* label = static_cast<const TLabel*>(widget());
-        if ((match & QAccessible::Label) && label->FocusControl != nullptr) {
+        if ((match & QAccessible::Labelled) && label->FocusControl != nullptr) {
             if (QAccessibleInterface* iface =
                     QAccessible::queryAccessibleInterface(label->FocusControl.data())) {
-                rels.append({iface, QAccessible::Label});
+                rels.append({iface, QAccessible::Labelled});
             }
         }
         return rels;
@@ -207,6 +209,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     }
     if (dynamic_cast<TPanel*>(w) != nullptr) {
         return new AccessiblePane(w, {});
+    }
+    if (dynamic_cast<TForm*>(w) != nullptr && w->isWindow()) {
+        // A frame named by its caption, where a plain widget would be a nameless filler.
+        return new QAccessibleWidget(w, QAccessible::Window);
     }
     return nullptr;
 }

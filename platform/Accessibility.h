@@ -6,7 +6,7 @@
 //              step; assistive technology sets the value along the path of a key;
 //   TLabel     static text: its spoken caption as name and text;
 //   TImage     a graphic with the name and description its describer gives;
-//   TTabSheet  a pane named by its page caption; TPanel a pane.
+//   TTabSheet  a pane named by its page caption; TPanel a pane; TForm a frame.
 // Group boxes, buttons, the page control and the window keep the toolkit's interfaces.
 //
 // Nothing here costs anything while no assistive technology listens: interfaces are made
