@@ -56,16 +56,28 @@ class Session:
         # The launcher owns org.a11y.Bus on the session bus and starts the registry.
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Ready when the registry on the accessibility bus answers: a program that starts
+        # earlier may never be listed on the desktop.
         deadline = time.monotonic() + START_TIMEOUT_S
         while time.monotonic() < deadline:
-            probe = subprocess.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-                env=self.env, capture_output=True, text=True)
-            if probe.returncode == 0:
+            if self._registry_running():
                 return
             time.sleep(0.1)
-        raise RuntimeError("the AT-SPI bus did not start")
+        raise RuntimeError("the AT-SPI bus or its registry did not start")
+
+    def _registry_running(self):
+        def send(bus, *args):
+            return subprocess.run(["dbus-send", bus, "--print-reply", *args], env=self.env,
+                                  capture_output=True, text=True, timeout=10)
+        reply = send("--session", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                     "org.a11y.Bus.GetAddress")
+        address = reply.stdout.split('string "', 1)[-1].rsplit('"', 1)[0]
+        if reply.returncode != 0 or not address:
+            return False
+        # A call to the registry starts it (bus activation) and returns once it answers.
+        ping = send("--bus=" + address, "--dest=org.a11y.atspi.Registry",
+                    "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Peer.Ping")
+        return ping.returncode == 0
 
     def start(self):
         self._start_x()

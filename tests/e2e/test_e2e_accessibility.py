@@ -163,9 +163,9 @@ class ProgramOnTheBus(unittest.TestCase):
         self.assertEqual(value_of(slider), 3)
         self.assertTrue(pump(lambda: text_of(formula) == "y = 3x + 3"), text_of(formula))
         self.assertEqual(formula.name, "y = 3x + 3")
-        names = [e for e in self.events
-                 if e[0] == "object:property-change:accessible-name" and e[1] == formula]
-        self.assertTrue(names, "no name change from the formula label")
+        self.assertTrue(pump(lambda: any(
+            e[0] == "object:property-change:accessible-name" and e[1] == formula
+            for e in self.events)), "no name change from the formula label")
 
     def test_3_description_follows_a_coefficient(self):
         quadratic = self.page("Funkcja kwadratowa")
