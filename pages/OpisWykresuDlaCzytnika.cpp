@@ -13,6 +13,16 @@ QString PrzepisDoOdczytuQt(const QString& przepis) {
     return QString::fromStdString(PrzepisDoOdczytu(przepis.toStdString()));
 }
 
+// "y = ax + bx + c" with the raised "2" of lblKwadrat after its "ax".
+QString WzorOgolnyDoOdczytu(const QString& wzor) {
+    QString text = wzor;
+    return text.replace(QStringLiteral("ax "), QStringLiteral("ax\u00B2 "));
+}
+
+QString BezTekstu(const QString&) {
+    return {};
+}
+
 int ZakresWykresu(const TfrmOrvanta& okno) {
     return ZakresOsi.at(static_cast<std::size_t>(okno.tbrRegulacjaSkaliWykresu->Position()));
 }
@@ -32,6 +42,10 @@ void PokazOpisWykresuLiniowego(TfrmOrvanta& okno) {
 
 void PokazOpisWykresuKwadratowego(TfrmOrvanta& okno) {
     okno.lblPrzepisFunkcjiKwadratowej->SpokenCaption = &PrzepisDoOdczytuQt;
+    // The general formula shows its square as a separate raised "2"; read aloud, the
+    // square belongs in the formula and the raised digit says nothing on its own.
+    okno.lblWzorFunkcjiKwadratowej->SpokenCaption = &WzorOgolnyDoOdczytu;
+    okno.lblKwadrat->SpokenCaption = &BezTekstu;
     DescribeImage(okno.imgWykresFunkcjiKwadratowej, [&okno] {
         const int a = okno.tbrRegulacjaWspKwA->Position();
         const int b = okno.tbrRegulacjaWspKwB->Position();

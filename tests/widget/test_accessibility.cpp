@@ -156,6 +156,14 @@ private slots:
         QCOMPARE(t->text(0, -1), text);
     }
 
+    // The general quadratic formula reads with its square; the raised "2" that shows the
+    // square on the screen says nothing by itself.
+    void generalFormula() {
+        QCOMPARE(Name(w->lblWzorFunkcjiKwadratowej), QStringLiteral("y = ax² + bx + c"));
+        QCOMPARE(Name(w->lblKwadrat), QString());
+        QCOMPARE(Name(w->lblWzorFunkcjiLiniowej), QStringLiteral("y = ax + b"));
+    }
+
     // The coefficient label names its slider, and says so both ways: the label is the
     // slider's Label, the slider is Labelled by it.
     void labelRelations() {
