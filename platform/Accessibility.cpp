@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
-#include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/Form.h"
 #include "platform/Image.h"
@@ -20,7 +20,7 @@ QHash<const QWidget*, TDescribeImage>& Describers() {
     return describers;
 }
 
-QString SpokenCaption(const TLabel* label) {
+QString SpokenText(const TLabel* label) {
     return label->SpokenCaption != nullptr ? label->SpokenCaption(label->Caption())
                                            : label->Caption();
 }
@@ -54,7 +54,7 @@ public:
                 return widget()->accessibleName();
             }
             if (const TLabel* label = LabelOf(widget())) {
-                return SpokenCaption(label);
+                return SpokenText(label);
             }
             // No label of its own: the group box around it names it.
             for (QWidget* p = widget()->parentWidget(); p != nullptr; p = p->parentWidget()) {
@@ -153,7 +153,7 @@ public:
     }
 
 private:
-    QString Spoken() const { return SpokenCaption(static_cast<const TLabel*>(widget())); }
+    QString Spoken() const { return SpokenText(static_cast<const TLabel*>(widget())); }
 };
 
 class AccessibleImage : public QAccessibleWidget {
