@@ -1,6 +1,7 @@
 // The quadratic function page: slider handlers, formula text and the parabola.
 
 #include "app/Main.h"
+#include "pages/OpisWykresuDlaCzytnika.h"
 #include "pages/PrzepisFunkcji.h"
 #include "pages/RysowanieKrzywej.h"
 
@@ -32,6 +33,7 @@ void TfrmOrvanta::RysujWykresFunkcjiKwadratowej() {
     RysujParabole(imgWykresFunkcjiKwadratowej->Canvas(), BiezacaRamka(),
                   tbrRegulacjaWspKwA->Position(), tbrRegulacjaWspKwB->Position(),
                   tbrRegulacjaWspKwC->Position());
+    PokazOpisWykresuKwadratowego(*this);
 }
 
 } // namespace orvanta

@@ -1,6 +1,7 @@
 // The linear function page: slider handlers, formula text and the line.
 
 #include "app/Main.h"
+#include "pages/OpisWykresuDlaCzytnika.h"
 #include "pages/PrzepisFunkcji.h"
 #include "pages/RysowanieKrzywej.h"
 
@@ -26,6 +27,7 @@ void TfrmOrvanta::RysujWykresFunkcjiLiniowej() {
     RysujUkladWspolrzednych(imgWykresFunkcjiLiniowej);
     RysujProsta(imgWykresFunkcjiLiniowej->Canvas(), BiezacaRamka(), tbrRegulacjaWspLinA->Position(),
                 tbrRegulacjaWspLinB->Position());
+    PokazOpisWykresuLiniowego(*this);
 }
 
 } // namespace orvanta

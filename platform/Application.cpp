@@ -6,8 +6,10 @@
 #include <QStyleFactory>
 #include <exception>
 
+#include "platform/Accessibility.h"
 #include "platform/Form.h"
 #include "platform/Hints.h"
+#include "platform/LightPalette.h"
 
 namespace orvanta {
 namespace {
@@ -40,6 +42,9 @@ void InstallPlatformDefaults() {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(style);
     }
+    // After the style: the style may bring the desktop's palette with it.
+    QApplication::setPalette(LightPalette());
+    InstallAccessibility();
 }
 
 TApplication::TApplication(int& argc, char** argv)

@@ -61,7 +61,8 @@ inline TApplication* Application() {
     return TApplication::Instance();
 }
 
-// Installs the font substitutions and the style that every window of the program uses.
+// Installs the font substitutions, the style, the light palette and the accessibility
+// interfaces that every window of the program uses.
 // TApplication does this; tests that build components without one call it themselves.
 void InstallPlatformDefaults();
 

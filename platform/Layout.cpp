@@ -185,6 +185,11 @@ void TLayoutLoader::Bind(const TLayoutRow& row) {
             pages->OnChange = bind(row.OnChange);
         }
     }
+    if (row.FocusControl != nullptr) {
+        if (auto* label = dynamic_cast<TLabel*>(w)) {
+            label->FocusControl = controls_.value(QString::fromUtf8(row.FocusControl));
+        }
+    }
     if (row.OnClick != nullptr) {
         if (auto* button = dynamic_cast<TButton*>(w)) {
             button->OnClick = bind(row.OnClick);

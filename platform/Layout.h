@@ -48,7 +48,8 @@ struct TLayoutRow {
     std::optional<bool> ShowHint = std::nullopt;
     std::optional<bool> ParentShowHint = std::nullopt;
     std::optional<int> Min = std::nullopt, Max = std::nullopt, Position = std::nullopt;
-    const char* Picture = nullptr; // images: a picture resource
+    const char* Picture = nullptr;      // images: a picture resource
+    const char* FocusControl = nullptr; // labels: the control this label names
     TMethod OnChange = nullptr;
     TMethod OnClick = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "platform/StdCtrls.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,6 +18,11 @@ void TLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     AdjustBounds();
     update();
+    // Only while assistive technology listens: the captions change at every notification.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TLabel::SetFont(const TFontSpec& font) {

@@ -2,6 +2,7 @@
 // TLabel, TGroupBox, TButton and TPanel.
 
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -25,6 +26,12 @@ public:
     bool AutoSize = true;
     TAlignment Alignment = TAlignment::LeftJustify;
     bool Transparent = false;
+
+    // The control this label names for assistive technology (its buddy); may be null.
+    QPointer<QWidget> FocusControl;
+    // What a screen reader reads instead of the caption as shown; null: the caption.
+    using TSpokenText = QString (*)(const QString& caption);
+    TSpokenText SpokenCaption = nullptr;
 
     void SetFont(const TFontSpec& font) override;
     // Re-applies AutoSize (after the font or the AutoSize setting changed).

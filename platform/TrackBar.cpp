@@ -1,5 +1,6 @@
 #include "platform/TrackBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -55,6 +56,11 @@ bool TTrackBar::MoveTo(int position) {
     }
     position_ = clamped;
     update();
+    // Every change of position by the user, told to assistive technology while it listens.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, position_);
+        QAccessible::updateAccessibility(&changed);
+    }
     return true;
 }
 
@@ -168,16 +174,29 @@ void TTrackBar::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
+    MoveByKey(target);
+}
+
+void TTrackBar::MoveByKey(int target) {
     if (MoveTo(target)) {
         Notify();
     }
+}
+
+void TTrackBar::EndKeyAction() {
+    Notify();
+}
+
+void TTrackBar::MoveAsKey(int position) {
+    MoveByKey(position);
+    EndKeyAction();
 }
 
 void TTrackBar::keyReleaseEvent(QKeyEvent* event) {
     // Auto-repeat arrives as release/press pairs flagged as repeats; only the real
     // key-up ends the action.
     if (IsNavigationKey(event->key()) && !event->isAutoRepeat()) {
-        Notify();
+        EndKeyAction();
         return;
     }
     QWidget::keyReleaseEvent(event);

@@ -48,6 +48,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // A movement by assistive technology to `position` (clamped): the same path as a key
+    // that moves the thumb there, its key-up included.
+    void MoveAsKey(int position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +64,8 @@ private:
     void InitStyleOption(QStyleOptionSlider* opt) const;
     int PositionAt(int x) const; // position whose thumb centre is nearest pixel column x
     bool MoveTo(int position);   // clamps; true when the position changed
+    void MoveByKey(int target);  // a key press's movement: notifies when the thumb moved
+    void EndKeyAction();         // the key-up notification
     void Notify();
     void PageTowardsPointer();
     static bool IsNavigationKey(int key);
