@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <exception>
 
+#include "platform/DestroyWatch.h"
 #include "platform/Form.h"
 #include "platform/Hints.h"
 
@@ -77,7 +78,14 @@ int TApplication::Run() {
         return 0;
     }
     QObject::connect(mainForm_, &TForm::Closed, app_.get(), &QApplication::quit);
+    const TDestroyWatch destroyWatch(mainForm_);
     mainForm_->Show();
+    // With no window manager on X11 nobody gives a new window the input focus, and the
+    // keyboard would do nothing until a click; the toolkit asks once the window is mapped.
+    // Wayland compositors focus new windows themselves.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        mainForm_->activateWindow();
+    }
     return QApplication::exec();
 }
 
