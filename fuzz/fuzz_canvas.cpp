@@ -1,6 +1,6 @@
 // Fuzz target of the drawing surface: MoveTo / LineTo with any 32-bit coordinates and pen
-// widths, FillRect, TextOut at any position and whole coordinate frames, in any order, on
-// bitmaps of random small sizes. After every call:
+// widths, FillRect, TextOut at any position, font changes and whole coordinate frames, in
+// any order, on bitmaps of random small sizes. After every call:
 //   - no pixel of the guard band around the bitmap has changed (the bitmap's QImage views
 //     the middle of a larger buffer; AddressSanitizer watches beyond the buffer);
 //   - 1-pixel lines paint only where the line rule allows, one pixel for every step in
@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int side = w > h ? w : h;
     for (int call = 0; call < kMaxCalls && in.remaining_bytes() > 0; ++call) {
         const std::vector<std::uint32_t> before = g.Pixels();
-        switch (in.ConsumeIntegralInRange(0, 4)) {
+        switch (in.ConsumeIntegralInRange(0, 5)) {
         case 0: {
             c.MoveTo(Coordinate(in, side), Coordinate(in, side));
             break;
@@ -265,6 +265,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int fw = in.ConsumeBool() ? w : in.ConsumeIntegralInRange(1, 1000);
             const int fh = in.ConsumeBool() ? h : in.ConsumeIntegralInRange(1, 1000);
             RysujRamke(c, p, fw, fh);
+            break;
+        }
+        case 5: {
+            // Another font: the canvas must drop the text cells of the old one.
+            TFontSpec spec;
+            spec.Height = in.ConsumeIntegralInRange(1, 40);
+            spec.Style = in.ConsumeBool() ? TFontStyle::Bold : TFontStyle::Regular;
+            c.Font.SetSpec(spec);
             break;
         }
         }
