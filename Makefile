@@ -1,13 +1,16 @@
 # Set-up, build, run and test on Debian 12. `make run` and `make test` install what they need.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 CMAKE      ?= cmake
 # Compiler cache when the machine has one: the two builds and repeated runs share objects.
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps build run test test-main test-asan asan bench package install format clean
+.PHONY: all deps build run test test-main test-asan asan fuzz-build test-fuzz fuzz bench package \
+        install format clean
 
 all: build
 
@@ -23,7 +26,7 @@ build: $(BUILD)/CMakeCache.txt
 run: deps build
 	$(BUILD)/orvanta
 
-test: deps build test-main test-asan
+test: deps build test-main test-asan test-fuzz
 
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 900
@@ -41,6 +44,20 @@ test-asan: asan
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 1800
 
+# The drawing-surface fuzz target, built with clang (libFuzzer) in a build of its own.
+$(FUZZ_BUILD)/CMakeCache.txt:
+	CXX=clang++ $(CMAKE) -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+
+fuzz-build: $(FUZZ_BUILD)/CMakeCache.txt
+	$(CMAKE) --build $(FUZZ_BUILD) -j $(JOBS)
+
+# About a minute inside `make test`; `make fuzz` runs FUZZ_SECONDS (default ten minutes).
+test-fuzz: fuzz-build
+	scripts/run-fuzz $(FUZZ_BUILD) 60
+
+fuzz: deps fuzz-build
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 bench: deps build
 	scripts/run-bench $(BUILD)
 
@@ -54,4 +71,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,6 +1,5 @@
 // Entry point: the application object, its title and icon, the main window, the loop.
 
-#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,20 +7,7 @@
 #include "app/EksportWykresu.h"
 #include "app/Main.h"
 #include "app/PaintReport.h"
-
-namespace {
-
-// Qt aborts when no display can be opened; say how to run the program instead.
-bool DisplayAvailable() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) {
-        return true;
-    }
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-} // namespace
+#include "platform/DisplayCheck.h"
 
 int main(int argc, char** argv) {
     // The command line first: --help, --version and --render need no display.
@@ -29,10 +15,10 @@ int main(int argc, char** argv) {
     if (command.action != orvanta::CommandLine::Action::Window) {
         return orvanta::RunWithoutWindow(command, argv[0]);
     }
-    if (!DisplayAvailable()) {
-        std::fputs("orvanta: no display found (DISPLAY is not set); "
-                   "to run without a screen use: xvfb-run -a build/orvanta\n",
-                   stderr);
+    // The toolkit aborts when it cannot open its display: say so in one line instead.
+    if (const std::string problem = orvanta::DisplayProblem(argc > 0 ? argv[0] : "orvanta");
+        !problem.empty()) {
+        std::fputs(problem.c_str(), stderr);
         return EXIT_FAILURE;
     }
     // The toolkit receives only the program's name: none of its own options (-reverse,

@@ -1,6 +1,7 @@
 #include "graph/RysowanieRamki.h"
 
 #include "pages/PrzepisFunkcji.h"
+#include "platform/Precondition.h"
 
 namespace orvanta {
 namespace {
@@ -15,6 +16,7 @@ void Odcinek(TCanvas& c, R x0, R y0, R x1, R y1) {
 } // namespace
 
 Ramka<Extended> RysujRamke(TCanvas& canvas, int p, int width, int height) {
+    ORVANTA_EXPECTS(p >= 1 && p <= 10, "RysujRamke: the scale position p must lie in 1...10");
     const Ramka<R> f = ObliczRamke<R>(p, width, height);
 
     canvas.Brush.Color = clWhite;

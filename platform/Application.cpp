@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "platform/Accessibility.h"
+#include "platform/DestroyWatch.h"
 #include "platform/Form.h"
 #include "platform/Hints.h"
 #include "platform/LightPalette.h"
@@ -82,7 +83,14 @@ int TApplication::Run() {
         return 0;
     }
     QObject::connect(mainForm_, &TForm::Closed, app_.get(), &QApplication::quit);
+    const TDestroyWatch destroyWatch(mainForm_);
     mainForm_->Show();
+    // With no window manager on X11 nobody gives a new window the input focus, and the
+    // keyboard would do nothing until a click; the toolkit asks once the window is mapped.
+    // Wayland compositors focus new windows themselves.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        mainForm_->activateWindow();
+    }
     return QApplication::exec();
 }
 

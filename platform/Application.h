@@ -37,7 +37,8 @@ public:
     }
     TForm* MainForm() const { return mainForm_; }
 
-    // Shows the main window and runs the loop until it is closed; returns the exit code.
+    // Shows and activates the main window and runs the loop until it is closed, or until
+    // its native window is destroyed from outside (exit code 0 then); returns the exit code.
     int Run();
 
     THintController& Hints() { return *hints_; }

@@ -115,10 +115,15 @@ void FillRect(const Surface& s, std::int64_t left, std::int64_t top, std::int64_
     if (s.pixels == nullptr) {
         return;
     }
-    left = std::max<std::int64_t>(left, 0);
-    top = std::max<std::int64_t>(top, 0);
-    right = std::min<std::int64_t>(right, s.width);
-    bottom = std::min<std::int64_t>(bottom, s.height);
+    // Both edges of each axis are clamped into the surface, so a rectangle wholly beside
+    // it or reversed ends up empty instead of reaching past a row's end.
+    left = std::clamp<std::int64_t>(left, 0, s.width);
+    right = std::clamp<std::int64_t>(right, 0, s.width);
+    top = std::clamp<std::int64_t>(top, 0, s.height);
+    bottom = std::clamp<std::int64_t>(bottom, 0, s.height);
+    if (left >= right || top >= bottom) {
+        return;
+    }
     for (std::int64_t row = top; row < bottom; ++row) {
         std::fill(s.pixels + row * s.stride + left, s.pixels + row * s.stride + right, colour);
     }

@@ -91,7 +91,7 @@ XServer::~XServer() {
     Stop();
 }
 
-QString XServer::Start() {
+QString XServer::Start(WindowManager wm) {
     // Xvfb picks a free display itself and writes its number to this pipe once it accepts
     // connections, so parallel tests never race for a display number. Only the write end
     // is inherited by the server.
@@ -121,6 +121,9 @@ QString XServer::Start() {
         return QStringLiteral("Xvfb did not report a display within %1 ms").arg(kStartTimeoutMs);
     }
     display_ = QLatin1Char(':') + number;
+    if (wm == WindowManager::None) {
+        return ReadScreenSize();
+    }
 
     windowManager_ = std::make_unique<QProcess>();
     windowManager_->setProcessEnvironment(Environment());
@@ -152,7 +155,10 @@ QString XServer::Start() {
     }
 
     QFile::remove(ready);
+    return ReadScreenSize();
+}
 
+QString XServer::ReadScreenSize() {
     const CommandResult root = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root")});
     for (const QByteArray& line : root.out.split('\n')) {
         const QByteArray t = line.trimmed();
@@ -207,6 +213,26 @@ ProgramUnderTest::~ProgramUnderTest() {
 }
 
 QString ProgramUnderTest::Start(const QString& captionPrefix) {
+    if (const QString error = Launch(captionPrefix); !error.isEmpty()) {
+        return error;
+    }
+    // Keys go to the focused window: make sure that is ours.
+    const QDeadlineTimer deadline(kStartTimeoutMs);
+    while (true) {
+        server_.Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), windowId_});
+        const CommandResult active =
+            server_.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+        if (active.Ok() && QString::fromLatin1(active.out.trimmed()) == windowId_) {
+            return {};
+        }
+        if (deadline.hasExpired()) {
+            return QStringLiteral("the window %1 did not get the input focus").arg(windowId_);
+        }
+        Pause(kPollIntervalMs);
+    }
+}
+
+QString ProgramUnderTest::Launch(const QString& captionPrefix) {
     QDir().mkpath(QFileInfo(logPath_).absolutePath());
     process_ = std::make_unique<QProcess>();
     QProcessEnvironment env = server_.Environment();
@@ -245,20 +271,7 @@ QString ProgramUnderTest::Start(const QString& captionPrefix) {
         }
         Pause(kPollIntervalMs);
     }
-
-    // Keys go to the focused window: make sure that is ours.
-    while (true) {
-        server_.Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), windowId_});
-        const CommandResult active =
-            server_.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-        if (active.Ok() && QString::fromLatin1(active.out.trimmed()) == windowId_) {
-            return {};
-        }
-        if (deadline.hasExpired()) {
-            return QStringLiteral("the window %1 did not get the input focus").arg(windowId_);
-        }
-        Pause(kPollIntervalMs);
-    }
+    return {};
 }
 
 qint64 ProgramUnderTest::Pid() const {

@@ -1,7 +1,7 @@
 #pragma once
 // Drives the built program in a real X server of its own: a private Xvfb (a free display
-// chosen by the server itself), openbox as the window manager, xdotool for keys and the
-// mouse, ImageMagick `import` for screenshots. Every wait is bounded; everything started
+// chosen by the server itself), openbox as the window manager (or none), xdotool for keys
+// and the mouse, ImageMagick `import` for screenshots. Every wait is bounded; everything started
 // here is killed in the destructors, also when a test fails half-way.
 //
 // Coordinates: "screen" is the root window of the Xvfb screen; "client" is the program's
@@ -50,8 +50,11 @@ public:
     XServer& operator=(const XServer&) = delete;
     ~XServer();
 
-    // Starts Xvfb (1280 × 1024, depth 24) and openbox; empty on success, else the reason.
-    QString Start();
+    enum class WindowManager { Openbox, None };
+
+    // Starts Xvfb (1280 × 1024, depth 24) and, unless told otherwise, openbox; empty on
+    // success, else the reason.
+    QString Start(WindowManager wm = WindowManager::Openbox);
     void Stop();
 
     QString Display() const { return display_; }
@@ -65,6 +68,7 @@ public:
     QImage GrabScreen() const;
 
 private:
+    QString ReadScreenSize(); // from xwininfo -root; empty on success, else the reason
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> windowManager_;
     QString display_;
@@ -84,6 +88,9 @@ public:
     // Starts the program, finds its visible main window by caption and process id and
     // gives it the input focus; empty on success, else the reason.
     QString Start(const QString& captionPrefix);
+    // The same without giving the window the focus: it keeps what the program and the
+    // server gave it.
+    QString Launch(const QString& captionPrefix);
 
     QString WindowId() const { return windowId_; }
     qint64 Pid() const;
