@@ -8,6 +8,7 @@
 
 #include "platform/Form.h"
 #include "platform/Hints.h"
+#include "platform/IconName.h"
 
 namespace orvanta {
 namespace {
@@ -62,6 +63,9 @@ TApplication::~TApplication() {
 void TApplication::SetTitle(const QString& title) {
     title_ = title;
     QApplication::setApplicationName(title);
+    if (mainForm_ != nullptr) {
+        SetIconName(mainForm_, title_);
+    }
 }
 
 void TApplication::SetIcon(const QString& resourcePath) {
@@ -70,6 +74,9 @@ void TApplication::SetIcon(const QString& resourcePath) {
 
 void TApplication::SetMainForm(TForm* form) {
     mainForm_ = form;
+    // The taskbar button and the window switcher belong to the application: they show
+    // its title (the window's icon name), while the caption bar shows the caption.
+    SetIconName(mainForm_, title_);
 }
 
 int TApplication::Run() {
@@ -78,6 +85,7 @@ int TApplication::Run() {
     }
     QObject::connect(mainForm_, &TForm::Closed, app_.get(), &QApplication::quit);
     mainForm_->Show();
+    SetIconName(mainForm_, title_); // its native window exists now
     return QApplication::exec();
 }
 

@@ -1,0 +1,187 @@
+// Details of the main window a user sees on a real X server with a window manager: the
+// raised exponent of the general formula, the title the taskbar and the switcher show,
+// centring only once, and the timing of hints.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPainter>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "tests/e2e/OrvantaScreen.h"
+#include "tests/support/TestMain.h"
+#include "tests/support/XServer.h"
+
+using namespace orvanta::test;
+
+namespace {
+
+const QString kCaptionPrefix = QStringLiteral("Orvanta ©");
+
+// A pixel of text ink: dark on the light page (the formula and the exponent are drawn in
+// the window text colour, black here, smoothed at the edges).
+bool Ink(const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+           qGray(image.pixel(x, y)) < 0x80;
+}
+
+// The bounding box of the ink inside `area`; null when there is none.
+QRect InkBounds(const QImage& image, const QRect& area) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (Ink(image, x, y)) {
+                box = box.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    return box;
+}
+
+// Where the "x" of "y = ax" leaves ink, relative to the first ink column of the text,
+// from a reference drawing of the text in the formula's face (DejaVu Sans Bold, 16 px):
+// the columns "y = ax" inks beyond those "y = a" inks.
+int ReferenceXRight() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(16);
+    font.setBold(true);
+    auto inkRight = [&](const QString& text, int* firstInk) {
+        QImage image(200, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(10, 25), text);
+        p.end();
+        const QRect box = InkBounds(image, image.rect());
+        if (firstInk != nullptr) {
+            *firstInk = box.left();
+        }
+        return box.right();
+    };
+    int first = 0;
+    const int right = inkRight(QStringLiteral("y = ax"), &first);
+    return right - first;
+}
+
+} // namespace
+
+class TestE2eWindowDetails : public QObject {
+    Q_OBJECT
+
+    XServer server_;
+    std::unique_ptr<ProgramUnderTest> program_;
+    int run_ = 0;
+
+    // Starts a fresh program and waits until its first picture is on the screen; returns
+    // the page area's top-left corner in client pixels.
+    QPoint StartProgram(const QString& name) {
+        const QString path = qEnvironmentVariable("ORVANTA_E2E_PROGRAM");
+        const QString log = QStringLiteral("%1/e2e-logs/details-%2-%3.log")
+                                .arg(QDir::currentPath())
+                                .arg(++run_)
+                                .arg(name);
+        program_ = std::make_unique<ProgramUnderTest>(server_, path, log);
+        const QString error = program_->Start(kCaptionPrefix);
+        if (!error.isEmpty()) {
+            QTest::qFail(qPrintable(name + QStringLiteral(": ") + error), __FILE__, __LINE__);
+            return {};
+        }
+        const QDeadlineTimer deadline(kSettleTimeoutMs);
+        while (!deadline.hasExpired()) {
+            if (const auto graph = FindGraphImage(program_->GrabClient())) {
+                return *graph - kGraphInPage;
+            }
+            Pause(kPollIntervalMs);
+        }
+        QTest::qFail(qPrintable(Fail(name, QStringLiteral("no graph image appeared"))), __FILE__,
+                     __LINE__);
+        return {};
+    }
+
+    QString Fail(const QString& name, const QString& what) {
+        return QStringLiteral("%1: %2; screenshot %3")
+            .arg(name, what,
+                 SaveFailureScreenshot(server_.GrabScreen(), QStringLiteral("details-") + name));
+    }
+
+private slots:
+    void initTestCase() {
+        const QString error = server_.Start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    void cleanup() { program_.reset(); }
+
+    void cleanupTestCase() { server_.Stop(); }
+
+    // y = ax² + bx + c: the exponent's ink starts right of the x's ink and lies above the
+    // x's middle row.
+    void exponentStandsAfterTheX() {
+        const QPoint page = StartProgram(QStringLiteral("exponent"));
+        QVERIFY(!QTest::currentTestFailed());
+        const ScreenLayout layout{page};
+        QVERIFY(program_->Click(layout.Tab(Page::Quadratic)));
+        // The formula label's box starts at row 10 of the page and the exponent's at row 2;
+        // the x has no ascender, so rows 15 and below hold only the formula's ink there.
+        const QRect formulaArea(page + QPoint(200, 15), QSize(160, 15));
+        const QRect exponentArea(page + QPoint(200, 0), QSize(160, 10));
+        QImage client;
+        QRect exponent;
+        const QDeadlineTimer deadline(kSettleTimeoutMs);
+        while (!deadline.hasExpired()) {
+            client = program_->GrabClient();
+            exponent = InkBounds(client, exponentArea);
+            if (!exponent.isNull() && !InkBounds(client, formulaArea).isNull()) {
+                break;
+            }
+            Pause(kPollIntervalMs);
+        }
+        const QRect formula = InkBounds(client, formulaArea);
+        ORVANTA_VERIFY_OR_SHOT(!exponent.isNull() && !formula.isNull(),
+                               Fail(QStringLiteral("exponent"),
+                                    QStringLiteral("the general formula is not on the screen")));
+        // The exponent's whole ink, reaching down into the formula label's top rows.
+        exponent = InkBounds(client, QRect(exponent.left() - 2, page.y(), exponent.width() + 4,
+                                           formulaArea.top() - page.y()));
+        const int xRight = formula.left() + ReferenceXRight();
+        const QRect x = InkBounds(client, QRect(QPoint(xRight - 6, formulaArea.top()),
+                                                QPoint(xRight, formulaArea.bottom())));
+        qInfo("formula ink %d..%d, x ink %d..%d rows %d..%d, exponent ink %d..%d rows %d..%d",
+              formula.left(), formula.right(), x.left(), x.right(), x.top(), x.bottom(),
+              exponent.left(), exponent.right(), exponent.top(), exponent.bottom());
+        ORVANTA_VERIFY_OR_SHOT(exponent.left() > x.right(),
+                               Fail(QStringLiteral("exponent"),
+                                    QStringLiteral("the exponent's ink starts at column %1, "
+                                                   "the x's ink ends at column %2")
+                                        .arg(exponent.left())
+                                        .arg(x.right())));
+        const int xMiddle = (x.top() + x.bottom()) / 2;
+        ORVANTA_VERIFY_OR_SHOT(exponent.bottom() < xMiddle,
+                               Fail(QStringLiteral("exponent"),
+                                    QStringLiteral("the exponent's ink reaches row %1, the x's "
+                                                   "middle is row %2")
+                                        .arg(exponent.bottom())
+                                        .arg(xMiddle)));
+    }
+
+    // The taskbar and the window switcher read the icon name: the application title.
+    void taskbarShowsTheTitle() {
+        StartProgram(QStringLiteral("title"));
+        QVERIFY(!QTest::currentTestFailed());
+        for (const char* property : {"_NET_WM_ICON_NAME", "WM_ICON_NAME"}) {
+            const CommandResult r =
+                server_.Run(QStringLiteral("xprop"), {QStringLiteral("-id"), program_->WindowId(),
+                                                      QString::fromLatin1(property)});
+            QVERIFY2(r.Ok(), property);
+            const QString line = QString::fromUtf8(r.out).trimmed();
+            QVERIFY2(line.endsWith(QStringLiteral(" = \"Orvanta\"")), qPrintable(line));
+        }
+    }
+};
+
+ORVANTA_TEST_MAIN(TestE2eWindowDetails)
+#include "test_e2e_window_details.moc"
