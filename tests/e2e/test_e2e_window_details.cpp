@@ -9,11 +9,17 @@
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "tests/e2e/OrvantaScreen.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/XServer.h"
+
+#if defined(ORVANTA_HAVE_XCB)
+#include <xcb/xcb.h>
+#endif
 
 using namespace orvanta::test;
 
@@ -66,6 +72,42 @@ int ReferenceXRight() {
     const int right = inkRight(QStringLiteral("y = ax"), &first);
     return right - first;
 }
+
+#if defined(ORVANTA_HAVE_XCB)
+// Asks the window manager to take away (or give back) the frame of a window, as its
+// Un/Decorate menu entry does: a _NET_WM_STATE request to add (remove) openbox's own
+// state _OB_WM_STATE_UNDECORATED, sent to the root window.
+bool RequestUndecorated(const QString& display, const QString& windowId, bool undecorated) {
+    xcb_connection_t* c = xcb_connect(display.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(c) != 0) {
+        xcb_disconnect(c);
+        return false;
+    }
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr);
+        const xcb_atom_t a = r != nullptr ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+        return a;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = windowId.toUInt();
+    message.type = atom("_NET_WM_STATE");
+    message.data.data32[0] = undecorated ? 1 : 0; // add, remove
+    message.data.data32[1] = atom("_OB_WM_STATE_UNDECORATED");
+    message.data.data32[3] = 2; // from a pager: the user's own request
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    const bool ok = xcb_flush(c) > 0 && message.type != XCB_ATOM_NONE &&
+                    message.data.data32[1] != XCB_ATOM_NONE;
+    xcb_disconnect(c);
+    return ok;
+}
+#endif
 
 } // namespace
 
@@ -167,6 +209,66 @@ private slots:
                                         .arg(exponent.bottom())
                                         .arg(xMiddle)));
     }
+
+#if defined(ORVANTA_HAVE_XCB)
+    void centredOnlyOnce_data() {
+        QTest::addColumn<int>("changes"); // frame changes after the move: off, on again
+        QTest::newRow("moved, then undecorated") << 1;
+        QTest::newRow("moved, undecorated, decorated again") << 2;
+    }
+
+    // The user moves the window; a later change of the frame (the window manager's
+    // Un/Decorate) leaves the client area where the user put it.
+    void centredOnlyOnce() {
+        QFETCH(int, changes);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        StartProgram(QStringLiteral("centring"));
+        QVERIFY(!QTest::currentTestFailed());
+        const QPoint moved(100, 80);
+        QVERIFY(server_
+                    .Run(QStringLiteral("xdotool"),
+                         {QStringLiteral("windowmove"), program_->WindowId(),
+                          QString::number(moved.x()), QString::number(moved.y())})
+                    .Ok());
+        QDeadlineTimer deadline(kSettleTimeoutMs);
+        while (program_->ClientGeometry().topLeft() != moved && !deadline.hasExpired()) {
+            Pause(kPollIntervalMs);
+        }
+        ORVANTA_VERIFY_OR_SHOT(program_->ClientGeometry().topLeft() == moved,
+                               Fail(name, QStringLiteral("xdotool did not move the window")));
+
+        for (int i = 0; i < changes; ++i) {
+            const bool undecorate = i % 2 == 0;
+            const int height = program_->FrameGeometry().height();
+            // The window manager now and then drops a request that comes while it is busy
+            // with the window; an add or remove can be repeated safely.
+            deadline.setRemainingTime(kSettleTimeoutMs);
+            while (program_->FrameGeometry().height() == height && !deadline.hasExpired()) {
+                QVERIFY(RequestUndecorated(server_.Display(), program_->WindowId(), undecorate));
+                const QDeadlineTimer answer(1000);
+                while (program_->FrameGeometry().height() == height && !answer.hasExpired()) {
+                    Pause(kPollIntervalMs);
+                }
+            }
+            ORVANTA_VERIFY_OR_SHOT(program_->FrameGeometry().height() != height,
+                                   Fail(name, QStringLiteral("the frame did not change")));
+        }
+        // The program would put the window back within a few moves of the frame: watch
+        // for a while.
+        const QDeadlineTimer watch(1500);
+        while (!watch.hasExpired()) {
+            const QRect client = program_->ClientGeometry();
+            ORVANTA_VERIFY_OR_SHOT(client.topLeft() == moved,
+                                   Fail(name, QStringLiteral("the client area went from (%1, %2) "
+                                                             "to (%3, %4)")
+                                                  .arg(moved.x())
+                                                  .arg(moved.y())
+                                                  .arg(client.x())
+                                                  .arg(client.y())));
+            Pause(100);
+        }
+    }
+#endif
 
     // The taskbar and the window switcher read the icon name: the application title.
     void taskbarShowsTheTitle() {
