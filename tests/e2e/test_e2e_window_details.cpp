@@ -27,6 +27,9 @@ namespace {
 
 const QString kCaptionPrefix = QStringLiteral("Orvanta ©");
 
+// Timings are judged by the best of a few tries: a busy machine only ever adds time.
+constexpr int kTries = 6;
+
 // A pixel of text ink: dark on the light page (the formula and the exponent are drawn in
 // the window text colour, black here, smoothed at the edges).
 bool Ink(const QImage& image, int x, int y) {
@@ -144,6 +147,59 @@ class TestE2eWindowDetails : public QObject {
         return {};
     }
 
+    // The program's visible windows (its class name) besides its main window: a hint's
+    // tip window. Screen pixels, from one xdotool run.
+    QList<QRect> Popups() const {
+        const CommandResult r = server_.Run(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--classname"), QStringLiteral("^orvanta$"),
+             QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QStringLiteral("%@")});
+        QList<QRect> popups;
+        QString window;
+        QRect g;
+        for (const QByteArray& line : r.out.split('\n')) {
+            const QList<QByteArray> kv = line.trimmed().split('=');
+            if (kv.size() != 2) {
+                continue;
+            }
+            const QByteArray& key = kv[0];
+            const int value = kv[1].toInt();
+            if (key == "WINDOW") {
+                window = QString::fromLatin1(kv[1]);
+            } else if (key == "X") {
+                g.moveLeft(value);
+            } else if (key == "Y") {
+                g.moveTop(value);
+            } else if (key == "WIDTH") {
+                g.setWidth(value);
+            } else if (key == "HEIGHT") {
+                g.setHeight(value);
+                if (window != program_->WindowId()) {
+                    popups << g;
+                }
+            }
+        }
+        return popups;
+    }
+
+    // Milliseconds until `done` holds, polling; -1 when it does not within timeoutMs.
+    template <class Condition> static qint64 MsUntil(Condition done, int timeoutMs) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (done()) {
+                return clock.elapsed();
+            }
+        }
+        return -1;
+    }
+
+    // Moves the pointer to a client point (a plain move, no click).
+    bool PointerTo(QPoint client) const {
+        return program_->MovePointer(program_->ClientGeometry().topLeft() + client);
+    }
+
     QString Fail(const QString& name, const QString& what) {
         return QStringLiteral("%1: %2; screenshot %3")
             .arg(name, what,
@@ -192,9 +248,6 @@ private slots:
         const int xRight = formula.left() + ReferenceXRight();
         const QRect x = InkBounds(client, QRect(QPoint(xRight - 6, formulaArea.top()),
                                                 QPoint(xRight, formulaArea.bottom())));
-        qInfo("formula ink %d..%d, x ink %d..%d rows %d..%d, exponent ink %d..%d rows %d..%d",
-              formula.left(), formula.right(), x.left(), x.right(), x.top(), x.bottom(),
-              exponent.left(), exponent.right(), exponent.top(), exponent.bottom());
         ORVANTA_VERIFY_OR_SHOT(exponent.left() > x.right(),
                                Fail(QStringLiteral("exponent"),
                                     QStringLiteral("the exponent's ink starts at column %1, "
@@ -269,6 +322,78 @@ private slots:
         }
     }
 #endif
+
+    // A hint goes the moment the pointer leaves its control (not after the toolkit's
+    // hide delay of about 300 ms).
+    void hintHidesAtOnce() {
+        const QPoint page = StartProgram(QStringLiteral("hint-leave"));
+        QVERIFY(!QTest::currentTestFailed());
+        const ScreenLayout layout{page};
+        const QRect slider = layout.SliderRect(Slider::LinA);
+        const QPoint onSlider(slider.left() + 20, slider.center().y());
+        const QPoint onGraph = layout.Graph().center(); // no hint there
+        qint64 best = -1;
+        for (int attempt = 0; attempt < kTries && !(best >= 0 && best < 200); ++attempt) {
+            QVERIFY(PointerTo(onGraph));
+            QVERIFY(PointerTo(onSlider));
+            QVERIFY2(MsUntil([&] { return !Popups().isEmpty(); }, 5000) >= 0,
+                     "no hint appeared over the slider");
+            QVERIFY(PointerTo(onGraph));
+            const qint64 gone = MsUntil([&] { return Popups().isEmpty(); }, 3000);
+            QVERIFY2(gone >= 0, "the hint stayed after the pointer left");
+            best = best < 0 ? gone : std::min(best, gone);
+        }
+        qInfo("the hint went %lld ms after the pointer left (best of the tries)", best);
+        QVERIFY2(best < 200, qPrintable(QStringLiteral("the hint stayed %1 ms after the pointer "
+                                                       "left its control")
+                                            .arg(best)));
+    }
+
+    // After a hint has shown, the next control's hint follows the short pause (50 ms)
+    // after the pointer rests, also when it moves on a little inside the new control (not
+    // the full pause of 500 ms).
+    void nextHintAfterTheShortPause() {
+        const QPoint page = StartProgram(QStringLiteral("hint-next"));
+        QVERIFY(!QTest::currentTestFailed());
+        const ScreenLayout layout{page};
+        const QRect a = layout.SliderRect(Slider::LinA);
+        const QRect b = layout.SliderRect(Slider::LinB);
+        const QPoint onA(a.left() + 20, a.center().y());
+        const QPoint onB(b.left() + 20, b.center().y());
+        qint64 best = -1;
+        for (int attempt = 0; attempt < kTries && !(best >= 0 && best < 400); ++attempt) {
+            QVERIFY(PointerTo(layout.Graph().center()));
+            QVERIFY(PointerTo(onA));
+            QVERIFY2(MsUntil([&] { return !Popups().isEmpty(); }, 5000) >= 0,
+                     "no hint appeared over the first slider");
+            // Onto the second slider and a few small moves inside it, each sooner than the
+            // short pause, in one run of xdotool.
+            const QPoint b0 = program_->ClientGeometry().topLeft() + onB;
+            QStringList moves{QStringLiteral("mousemove"), QString::number(b0.x()),
+                              QString::number(b0.y())};
+            for (int i = 0; i < 10; ++i) {
+                moves << QStringLiteral("sleep") << QStringLiteral("0.03")
+                      << QStringLiteral("mousemove_relative") << QStringLiteral("2")
+                      << QStringLiteral("0");
+            }
+            QVERIFY(server_.Run(QStringLiteral("xdotool"), moves).Ok());
+            // The second hint is the tip window below the pointer on the second slider.
+            const int pointerY = program_->ClientGeometry().top() + onB.y();
+            const qint64 shown = MsUntil(
+                [&] {
+                    const QList<QRect> popups = Popups();
+                    return std::any_of(popups.begin(), popups.end(),
+                                       [&](const QRect& r) { return r.top() > pointerY; });
+                },
+                3000);
+            QVERIFY2(shown >= 0, "no hint appeared over the second slider");
+            best = best < 0 ? shown : std::min(best, shown);
+        }
+        qInfo("the second hint came %lld ms after the last move (best of the tries)", best);
+        QVERIFY2(best < 400, qPrintable(QStringLiteral("the second hint came %1 ms after the "
+                                                       "pointer rested")
+                                            .arg(best)));
+    }
 
     // The taskbar and the window switcher read the icon name: the application title.
     void taskbarShowsTheTitle() {
