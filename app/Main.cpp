@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/FormulaExponent.h"
 #include "app/MainLayout.h"
 
 namespace orvanta {
@@ -28,6 +29,7 @@ TfrmOrvanta::TfrmOrvanta(int measuredZeroHeight) {
     SetClientSize(layout.Scale(696), layout.Scale(512));
     layout.Load(UkladOkna());
     Bind(layout);
+    UmiescWykladnik(*lblWzorFunkcjiKwadratowej, *lblKwadrat);
     pctOrvanta->SetActivePage(tshFunkcjaLiniowa);
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     Dispatch(OnCreate, this);

@@ -98,6 +98,7 @@ std::vector<TLayoutRow> Wiersze() {
         {.Name = "lblWzorFunkcjiKwadratowej", .Parent = "tshFunkcjaKwadratowa", .Left = 208,
          .Top = 10, .Width = 121, .Height = 20, .Caption = "y = ax + bx + c", .Font = wzor},
         // The exponent of the general formula, raised after its "ax"; no font of its own.
+        // Its column is measured once the formula label has its font (UmiescWykladnik).
         {.Name = "lblKwadrat", .Parent = "tshFunkcjaKwadratowa", .Left = 256, .Top = 2,
          .Width = 6, .Height = 13, .Caption = "2", .Transparent = true},
         {.Name = "gbxPostacFunkcjiKwadratowej", .Kind = K::GroupBox,

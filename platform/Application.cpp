@@ -11,6 +11,7 @@
 #include "platform/Form.h"
 #include "platform/Hints.h"
 #include "platform/LightPalette.h"
+#include "platform/IconName.h"
 
 namespace orvanta {
 namespace {
@@ -68,6 +69,9 @@ TApplication::~TApplication() {
 void TApplication::SetTitle(const QString& title) {
     title_ = title;
     QApplication::setApplicationName(title);
+    if (mainForm_ != nullptr) {
+        SetIconName(mainForm_, title_);
+    }
 }
 
 void TApplication::SetIcon(const QString& resourcePath) {
@@ -76,6 +80,9 @@ void TApplication::SetIcon(const QString& resourcePath) {
 
 void TApplication::SetMainForm(TForm* form) {
     mainForm_ = form;
+    // The taskbar button and the window switcher belong to the application: they show
+    // its title (the window's icon name), while the caption bar shows the caption.
+    SetIconName(mainForm_, title_);
 }
 
 int TApplication::Run() {
@@ -85,6 +92,7 @@ int TApplication::Run() {
     QObject::connect(mainForm_, &TForm::Closed, app_.get(), &QApplication::quit);
     const TDestroyWatch destroyWatch(mainForm_);
     mainForm_->Show();
+    SetIconName(mainForm_, title_); // its native window exists now
     // With no window manager on X11 nobody gives a new window the input focus, and the
     // keyboard would do nothing until a click; the toolkit asks once the window is mapped.
     // Wayland compositors focus new windows themselves.

@@ -27,6 +27,10 @@ public:
     TControl& operator=(const TControl&) = delete;
 
     QWidget* Widget() const { return self_; }
+    // A windowed control can hold the keyboard focus, also without being a tab stop, and
+    // has a place in the window's tab order; labels and images are drawn on their parent
+    // and have neither.
+    virtual bool Windowed() const { return true; }
     static TControl* Of(const QWidget* w);
     TControl* ParentControl() const; // nearest component up the widget chain
 

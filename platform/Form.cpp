@@ -61,6 +61,18 @@ std::optional<QMargins> FrameExtents(const QWidget* w) {
 }
 #endif
 
+// Whether the window manager has told the frame around the window. Without a window
+// manager on X11 it never does; other platforms know the frame the toolkit reports.
+bool FrameKnown(const QWidget* w) {
+#if defined(ORVANTA_HAVE_XCB)
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        return FrameExtents(w).has_value();
+    }
+#endif
+    (void)w;
+    return true;
+}
+
 // The window manager's frame around the client area, as far as it is known.
 QMargins FrameMargins(const QWidget* w) {
 #if defined(ORVANTA_HAVE_XCB)
@@ -111,7 +123,8 @@ void TForm::Centre() {
     // the frame margins it cached, which may be those of a frame still being built.
     centredFor_ = FrameMargins(this);
     const QPoint frameTopLeft = CentredPosition(s->geometry(), size().grownBy(centredFor_));
-    setGeometry(QRect(frameTopLeft + QPoint(centredFor_.left(), centredFor_.top()), size()));
+    placedAt_ = frameTopLeft + QPoint(centredFor_.left(), centredFor_.top());
+    setGeometry(QRect(placedAt_, size()));
 }
 
 void TForm::showEvent(QShowEvent* event) {
@@ -119,15 +132,30 @@ void TForm::showEvent(QShowEvent* event) {
         centred_ = true;
         Centre();
         // The frame's extents can change without any event reaching the window: look
-        // again a few times while the window manager settles.
-        for (const int ms : {50, 150, 400, 1000, 2000}) {
+        // again a few times while the window manager settles. After the last look the
+        // first placement is over, once the frame is known.
+        for (const int ms : {50, 150, 400, 1000}) {
             QTimer::singleShot(ms, this, [this] { CentreForNewFrame(); });
         }
+        QTimer::singleShot(2000, this, [this] {
+            CentreForNewFrame();
+            settleDue_ = true;
+            SettleIfDue();
+        });
     }
     QWidget::showEvent(event);
 }
 
+void TForm::SettleIfDue() {
+    if (settleDue_ && FrameKnown(this)) {
+        placed_ = true;
+    }
+}
+
 void TForm::CentreForNewFrame() {
+    if (placed_) {
+        return; // centred once: a later frame change (a new theme, say) moves nothing
+    }
     // Under a window manager the frame is known only after the window is mapped, and
     // while the manager builds it the reported frame can still change (or, for a moment,
     // not even enclose the window). The window is centred again whenever its frame takes
@@ -141,9 +169,17 @@ void TForm::CentreForNewFrame() {
 
 bool TForm::event(QEvent* event) {
     const QEvent::Type type = event->type();
-    if (centred_ &&
+    if (centred_ && !placed_ &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)) {
-        CentreForNewFrame();
+        // A move to another place with the frame unchanged comes from the user (or from
+        // the window manager on the user's behalf): the window stays where it was put.
+        if (type == QEvent::Move && geometry().topLeft() != placedAt_ &&
+            FrameMargins(this) == centredFor_) {
+            placed_ = true;
+        } else {
+            CentreForNewFrame();
+            SettleIfDue();
+        }
     }
     return QWidget::event(event);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // TForm: a top-level window of fixed client size, with the system menu, minimise and
 // close in its caption bar and no maximise. Shown for the first time, it is placed once
-// in the middle of the primary screen; closing it always succeeds.
+// in the middle of the primary screen (looking again while the window manager builds its
+// frame, until that has settled or the user has moved the window); closing it always
+// succeeds.
 
 #include <QMargins>
 #include <QPoint>
@@ -41,8 +43,12 @@ protected:
 private:
     void Centre();
     void CentreForNewFrame();
+    void SettleIfDue();
     bool centred_ = false;
-    QMargins centredFor_; // the frame edges the last centring used
+    bool settleDue_ = false; // the window manager's time to build the frame is over
+    bool placed_ = false;    // centred once for good: never again
+    QMargins centredFor_;    // the frame edges the last centring used
+    QPoint placedAt_;        // where the last centring put the client area (screen pixels)
 };
 
 } // namespace orvanta

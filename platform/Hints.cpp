@@ -7,6 +7,25 @@
 #include "platform/Control.h"
 
 namespace orvanta {
+namespace {
+
+// Takes the hint off the screen now. The toolkit's own hiding waits a few hundred
+// milliseconds, so a hint would linger after the pointer has left its control: its tip
+// window is hidden here at once (the toolkit then finishes its own hiding unseen).
+void HideHintAtOnce() {
+    if (!QToolTip::isVisible()) {
+        return;
+    }
+    QToolTip::hideText();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() &&
+            (w->inherits("QTipLabel") || w->objectName() == QLatin1String("qtooltip_label"))) {
+            w->hide();
+        }
+    }
+}
+
+} // namespace
 
 THintController::THintController() {
     showTimer_.setSingleShot(true);
@@ -86,7 +105,9 @@ void THintController::PointerAt(QWidget* w, const QPoint& globalPos) {
     }
     if (target == target_.data()) {
         if (!shown_) {
-            showTimer_.start(PauseMs); // still moving: wait until the pointer rests
+            // Still moving: wait until the pointer rests, the short pause again when the
+            // pointer came here from a control whose hint was showing.
+            showTimer_.start(quick_ ? ShortPauseMs : PauseMs);
         }
         return;
     }
@@ -94,17 +115,17 @@ void THintController::PointerAt(QWidget* w, const QPoint& globalPos) {
     Cancel();
     target_ = target;
     text_ = text;
-    showTimer_.start(wasShowing ? ShortPauseMs : PauseMs);
+    quick_ = wasShowing;
+    showTimer_.start(quick_ ? ShortPauseMs : PauseMs);
 }
 
 void THintController::Cancel() {
     showTimer_.stop();
     text_.clear();
     shown_ = false;
+    quick_ = false;
     leftWhileShowing_ = false;
-    if (QToolTip::isVisible()) {
-        QToolTip::hideText();
-    }
+    HideHintAtOnce();
 }
 
 void THintController::Show() {

@@ -4,7 +4,9 @@
 // The deciding control is the innermost component under the pointer whose effective
 // ShowHint is true; the text is the nearest non-empty Hint from it up its parent chain.
 // The hint appears 500 ms after the pointer comes to rest, or 50 ms after it when the
-// pointer moves on from a control whose hint is showing, and disappears after 2500 ms.
+// pointer moves on from a control whose hint is showing (also when it moves a little more
+// inside the new control), and disappears after 2500 ms, or at once when the pointer
+// leaves the control.
 
 #include <QObject>
 #include <QPoint>
@@ -46,6 +48,7 @@ private:
     QPoint globalPos_;
     QString text_;
     bool shown_ = false;            // the hint for target_ has been shown (it may have timed out)
+    bool quick_ = false;            // target_ was entered from a control whose hint showed
     bool leftWhileShowing_ = false; // the pointer has just left a control whose hint showed
 };
 

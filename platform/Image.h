@@ -18,6 +18,7 @@ public:
     explicit TImage(QWidget* parent = nullptr);
     ~TImage() override;
 
+    bool Windowed() const override { return false; }
     TCanvas& Canvas();
     bool HasBitmap() const { return bitmap_ != nullptr; }
     // The picture the control shows: the bitmap, a loaded picture, or a null image.

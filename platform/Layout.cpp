@@ -161,15 +161,27 @@ void TLayoutLoader::ApplyTabOrder() {
         for (QWidget* w : children) {
             if (auto* pages = dynamic_cast<TPageControl*>(w)) {
                 chain.append(pages->tabBar());
-            } else if (w->focusPolicy() & Qt::TabFocus) {
+            } else if (TControl::Of(w)->Windowed()) {
                 chain.append(w);
             }
             self(self, w);
         }
     };
     visit(visit, &form_);
+    // Windowed controls that are no tab stops (pages, group boxes, panels) get their place
+    // in the chain too: one of them can hold the focus, and Tab and Shift+Tab go on from
+    // there. The toolkit orders only widgets that accept some focus, so each takes a
+    // focus policy for the moment of its move; Tab still skips it.
     for (qsizetype i = 1; i < chain.size(); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+        QWidget* first = chain[i - 1];
+        QWidget* second = chain[i];
+        const Qt::FocusPolicy firstPolicy = first->focusPolicy();
+        const Qt::FocusPolicy secondPolicy = second->focusPolicy();
+        first->setFocusPolicy(firstPolicy == Qt::NoFocus ? Qt::ClickFocus : firstPolicy);
+        second->setFocusPolicy(secondPolicy == Qt::NoFocus ? Qt::ClickFocus : secondPolicy);
+        QWidget::setTabOrder(first, second);
+        first->setFocusPolicy(firstPolicy);
+        second->setFocusPolicy(secondPolicy);
     }
 }
 

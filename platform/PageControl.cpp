@@ -5,6 +5,34 @@
 #include <QTabBar>
 
 namespace orvanta {
+namespace {
+
+bool CanTakeFocus(const QWidget* w) {
+    return w->isVisible() && w->isEnabled();
+}
+
+QWidget* FirstTabStop(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && CanTakeFocus(w)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// A windowed control holds the focus also without being a tab stop; Tab and Shift+Tab
+// then go on from its place in the focus chain.
+QWidget* FirstWindowedControl(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        const TControl* c = TControl::Of(w);
+        if (w->parentWidget() == page && c != nullptr && c->Windowed() && CanTakeFocus(w)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this) {
     setFocusPolicy(Qt::NoFocus); // the tab strip takes the focus, not the frame
@@ -60,18 +88,14 @@ void TPageControl::PageSelected() {
         return;
     }
     // If the focus was on the page left behind, the toolkit has moved it into the new
-    // page; it goes to the new page's first tab stop, or to the page itself when it has
-    // none.
+    // page; it goes to the new page's first tab stop, or, when the page has none, to its
+    // first windowed control (a panel, say), else to the page itself.
     TTabSheet* page = ActivePage();
     QWidget* focus = QApplication::focusWidget();
     if (page != nullptr && focus != nullptr && page->isAncestorOf(focus)) {
-        QWidget* first = nullptr;
-        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
-            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
-                w->isEnabled()) {
-                first = w;
-                break;
-            }
+        QWidget* first = FirstTabStop(page);
+        if (first == nullptr) {
+            first = FirstWindowedControl(page);
         }
         (first != nullptr ? first : page)->setFocus(Qt::TabFocusReason);
     }

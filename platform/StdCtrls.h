@@ -22,6 +22,7 @@ public:
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+    bool Windowed() const override { return false; }
 
     bool AutoSize = true;
     TAlignment Alignment = TAlignment::LeftJustify;

@@ -10,6 +10,8 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
+#include "platform/TrackBarPainter.h"
+
 namespace orvanta {
 
 TTrackBar::TTrackBar(QWidget* parent) : QWidget(parent), TControl(this) {
@@ -121,10 +123,30 @@ QSize TTrackBar::sizeHint() const {
 }
 
 void TTrackBar::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+    // The style places the groove and the thumb (as everywhere in this class); the look
+    // is the track bar's own, with no selection range filled in.
     QStyleOptionSlider opt;
     InitStyleOption(&opt);
-    style()->drawComplexControl(QStyle::CC_Slider, &opt, &p, this);
+    TTrackBarLook look;
+    look.groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
+    look.thumb = ThumbRect();
+    // A tick every Frequency positions and one at each end; more ticks than the groove
+    // has columns would only fill it, so a huge range shows its two ends.
+    const long long step = std::max(Frequency, 1);
+    const long long span = static_cast<long long>(max_) - min_;
+    if (span / step < look.groove.width()) {
+        for (long long v = min_; v <= max_; v += step) {
+            look.ticks.append(PointOfPosition(static_cast<int>(v)).x());
+        }
+    } else {
+        look.ticks.append(PointOfPosition(min_).x());
+    }
+    if (look.ticks.last() != PointOfPosition(max_).x()) {
+        look.ticks.append(PointOfPosition(max_).x());
+    }
+    look.focused = hasFocus();
+    QPainter p(this);
+    PaintTrackBar(p, palette(), rect(), look);
 }
 
 bool TTrackBar::IsNavigationKey(int key) {

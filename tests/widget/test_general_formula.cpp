@@ -48,7 +48,11 @@ private slots:
         QVERIFY(!two->font().bold());
         QVERIFY(two->Transparent);
         const QFontMetrics fm(two->font());
-        QCOMPARE(two->geometry(), QRect(256, 2, fm.horizontalAdvance("2"), fm.height()));
+        // Its column follows the formula's "y = ax" as measured in the formula's font (the
+        // ink of the two is checked on a real screen); its top is the layout's row 2.
+        const QFontMetrics formula(form_->lblWzorFunkcjiKwadratowej->font());
+        QCOMPARE(two->geometry(), QRect(208 + formula.horizontalAdvance("y = ax"), 2,
+                                        fm.horizontalAdvance("2"), fm.height()));
         // Created after the formula label, it is painted above it.
         const QObjectList& siblings = form_->tshFunkcjaKwadratowa->children();
         QVERIFY(siblings.indexOf(two) > siblings.indexOf(form_->lblWzorFunkcjiKwadratowej));
