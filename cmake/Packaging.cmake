@@ -23,10 +23,18 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME "orvanta")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zespół Orvanta <orvanta@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zespół Orvanta <orvanta@orvanta.github.io>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvanta.github.io/")
+
+# What Debian asks of every package besides the program: the copyright file (machine-
+# readable) and the changelog, compressed, in the package's documentation directory.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvanta)
+orvanta_install_gzipped(packaging/debian/changelog ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvanta)
 
 include(CPack)

@@ -29,6 +29,23 @@ public:
     }
 };
 
+// The desktop's scale factor, rounded to a whole number for the whole program (1.25 → 1,
+// 1.5 → 2, 1.75 → 2, 3 → 3): every pixel of a graph bitmap then covers an exact square of
+// N × N screen pixels, where a fractional factor would stretch its one-pixel lines
+// unevenly. The toolkit reads both settings only before its application object exists.
+std::unique_ptr<QApplication> CreateGuardedApplication(int& argc, char** argv) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // By default the toolkit would report the rounding's remainder as a changed logical
+    // density (72 dpi at a desktop scale of 1.5), and the layout, which follows the
+    // density, would shrink to 9/13 of its size. The whole-number factor alone scales the
+    // window: N times the layout at scale 1. Whoever sets the variable decides instead.
+    if (!qEnvironmentVariableIsSet("QT_DPI_ADJUSTMENT_POLICY")) {
+        qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
+    }
+    return std::make_unique<GuardedApplication>(argc, argv);
+}
+
 } // namespace
 
 TApplication* TApplication::instance_ = nullptr;
@@ -43,8 +60,7 @@ void InstallPlatformDefaults() {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : app_(std::make_unique<GuardedApplication>(argc, argv)),
-      hints_(std::make_unique<THintController>()) {
+    : app_(CreateGuardedApplication(argc, argv)), hints_(std::make_unique<THintController>()) {
     instance_ = this;
     InstallPlatformDefaults();
     // Before the program sets its title, the executable's name stands in for it.

@@ -1,7 +1,8 @@
 #pragma once
 // TForm: a top-level window of fixed client size, with the system menu, minimise and
 // close in its caption bar and no maximise. Shown for the first time, it is placed once
-// in the middle of the primary screen; closing it always succeeds.
+// in the middle of the primary screen, except on Wayland, where the compositor places
+// every window; closing it always succeeds.
 
 #include <QMargins>
 #include <QPoint>
@@ -42,7 +43,8 @@ private:
     void Centre();
     void CentreForNewFrame();
     bool centred_ = false;
-    QMargins centredFor_; // the frame edges the last centring used
+    bool placedByCompositor_ = false; // Wayland: the window never moves itself
+    QMargins centredFor_;             // the frame edges the last centring used
 };
 
 } // namespace orvanta

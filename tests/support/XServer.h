@@ -50,8 +50,15 @@ public:
     XServer& operator=(const XServer&) = delete;
     ~XServer();
 
+    struct Options {
+        QSize screen{1280, 1024};  // depth 24
+        bool windowManager = true; // openbox
+        QString resources;         // X resources merged before anything starts (xrdb)
+    };
+
     // Starts Xvfb (1280 × 1024, depth 24) and openbox; empty on success, else the reason.
-    QString Start();
+    QString Start() { return Start(Options{}); }
+    QString Start(const Options& options);
     void Stop();
 
     QString Display() const { return display_; }
@@ -65,6 +72,7 @@ public:
     QImage GrabScreen() const;
 
 private:
+    QString ReadScreenSize(); // empty on success; stops the server on failure
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> windowManager_;
     QString display_;
