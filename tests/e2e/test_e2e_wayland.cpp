@@ -275,6 +275,26 @@ private slots:
         QVERIFY2(ProgramLog().contains(QStringLiteral(".set_maximized(")),
                  qPrintable(Fail(QStringLiteral("no set_maximized request: the click missed the "
                                                 "maximise button"))));
+        // The window still repaints at its size: a state the compositor had granted would
+        // break the protocol at the next frame, so make one.
+        QVERIFY(weston_->Keys({QStringLiteral("Tab"), QStringLiteral("Right")}));
+        const ExpectedGraph expected = BuildExpectedLinearGraph(6, 3, 3);
+        const QDeadlineTimer deadline(kSettleTimeoutMs);
+        QString mismatch;
+        do {
+            ORVANTA_VERIFY_OR_SHOT(!program_->waitForFinished(kPollIntervalMs),
+                                   Fail(QStringLiteral("the program ended at its first repaint "
+                                                       "after the maximise button (exit code %1)")
+                                            .arg(program_->exitCode())));
+            mismatch = CompareWithExpected(weston_->GrabOutput(), shown.graph, expected);
+        } while (!mismatch.isEmpty() && !deadline.hasExpired());
+        ORVANTA_VERIFY_OR_SHOT(mismatch.isEmpty(),
+                               Fail(QStringLiteral("after the maximise button, the graph of "
+                                                   "y = 3x + 3 is not shown: ") +
+                                    mismatch));
+        const auto now = FindWindow();
+        ORVANTA_VERIFY_OR_SHOT(now && now->window == shown.window,
+                               Fail(QStringLiteral("the window moved or changed its size")));
     }
 
     void closePaths_data() {
