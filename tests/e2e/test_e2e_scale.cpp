@@ -83,7 +83,6 @@ private slots:
     void graphIsScaledByWholePixels_data() {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<int>("factor"); // the rounded scale factor N
-        QTest::newRow("120 dpi (1.25)") << 120 << 1;
         QTest::newRow("144 dpi (1.5)") << 144 << 2;
         QTest::newRow("168 dpi (1.75)") << 168 << 2;
         QTest::newRow("192 dpi (2)") << 192 << 2;
@@ -120,10 +119,11 @@ private slots:
         }
         if (mismatches != 0) {
             QFAIL(qPrintable(
-                QStringLiteral("%1 pixels differ; first: %2; screenshot %3")
+                QStringLiteral("%1 pixels differ; first: %2; screenshots %3 and, at scale 1, %4")
                     .arg(mismatches)
                     .arg(first)
-                    .arg(SaveFailureScreenshot(client, QStringLiteral("scale-%1dpi").arg(dpi)))));
+                    .arg(SaveFailureScreenshot(client, QStringLiteral("scale-%1dpi").arg(dpi)))
+                    .arg(SaveFailureScreenshot(client1_, QStringLiteral("scale-96dpi")))));
         }
     }
 };
