@@ -8,6 +8,7 @@
 
 #include "platform/Form.h"
 #include "platform/Hints.h"
+#include "platform/WholeScale.h"
 
 namespace orvanta {
 namespace {
@@ -29,20 +30,10 @@ public:
     }
 };
 
-// The desktop's scale factor, rounded to a whole number for the whole program (1.25 → 1,
-// 1.5 → 2, 1.75 → 2, 3 → 3): every pixel of a graph bitmap then covers an exact square of
-// N × N screen pixels, where a fractional factor would stretch its one-pixel lines
-// unevenly. The toolkit reads both settings only before its application object exists.
+// The scaling is set up before the toolkit's application object exists: it reads it
+// only then.
 std::unique_ptr<QApplication> CreateGuardedApplication(int& argc, char** argv) {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    // By default the toolkit would report the rounding's remainder as a changed logical
-    // density (72 dpi at a desktop scale of 1.5), and the layout, which follows the
-    // density, would shrink to 9/13 of its size. The whole-number factor alone scales the
-    // window: N times the layout at scale 1. Whoever sets the variable decides instead.
-    if (!qEnvironmentVariableIsSet("QT_DPI_ADJUSTMENT_POLICY")) {
-        qputenv("QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi");
-    }
+    UseWholeNumberScale();
     return std::make_unique<GuardedApplication>(argc, argv);
 }
 

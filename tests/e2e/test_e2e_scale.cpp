@@ -20,8 +20,9 @@ namespace {
 const QString kCaptionPrefix = QStringLiteral("Orvanta ©");
 
 // The client area of the program started on an X server with this Xft.dpi (screen large
-// enough for the window at scale 3); null on failure, with *error saying why.
-QImage ClientAtDpi(int dpi, QString* error) {
+// enough for the window at scale 3) and, when not empty, this QT_SCALE_FACTOR; null on
+// failure, with *error saying why.
+QImage ClientAtDpi(int dpi, QString* error, const QByteArray& scaleFactor = {}) {
     XServer server;
     XServer::Options options;
     options.screen = QSize(2400, 1800);
@@ -33,7 +34,14 @@ QImage ClientAtDpi(int dpi, QString* error) {
     const QString log =
         QStringLiteral("%1/e2e-logs/scale-%2.log").arg(QDir::currentPath()).arg(dpi);
     ProgramUnderTest program(server, qEnvironmentVariable("ORVANTA_E2E_PROGRAM"), log);
+    // The program inherits the variable from this process.
+    if (scaleFactor.isEmpty()) {
+        qunsetenv("QT_SCALE_FACTOR");
+    } else {
+        qputenv("QT_SCALE_FACTOR", scaleFactor);
+    }
     *error = program.Start(kCaptionPrefix);
+    qunsetenv("QT_SCALE_FACTOR");
     if (!error->isEmpty()) {
         return {};
     }
@@ -82,18 +90,21 @@ private slots:
 
     void graphIsScaledByWholePixels_data() {
         QTest::addColumn<int>("dpi");
-        QTest::addColumn<int>("factor"); // the rounded scale factor N
-        QTest::newRow("144 dpi (1.5)") << 144 << 2;
-        QTest::newRow("168 dpi (1.75)") << 168 << 2;
-        QTest::newRow("192 dpi (2)") << 192 << 2;
-        QTest::newRow("288 dpi (3)") << 288 << 3;
+        QTest::addColumn<QByteArray>("scaleFactor"); // QT_SCALE_FACTOR, empty: unset
+        QTest::addColumn<int>("factor");             // the rounded scale factor N
+        QTest::newRow("144 dpi (1.5)") << 144 << QByteArray() << 2;
+        QTest::newRow("168 dpi (1.75)") << 168 << QByteArray() << 2;
+        QTest::newRow("192 dpi (2)") << 192 << QByteArray() << 2;
+        QTest::newRow("288 dpi (3)") << 288 << QByteArray() << 3;
+        QTest::newRow("QT_SCALE_FACTOR=1.5 at 96 dpi") << 96 << QByteArray("1.5") << 2;
     }
 
     void graphIsScaledByWholePixels() {
         QFETCH(int, dpi);
+        QFETCH(QByteArray, scaleFactor);
         QFETCH(int, factor);
         QString error;
-        const QImage client = ClientAtDpi(dpi, &error);
+        const QImage client = ClientAtDpi(dpi, &error, scaleFactor);
         QVERIFY2(!client.isNull(), qPrintable(error));
         // Nothing clipped, nothing added: the whole layout, N times as large.
         QCOMPARE(client.size(), kClientSize * factor);

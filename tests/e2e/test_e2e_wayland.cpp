@@ -1,8 +1,9 @@
 // The built program on a real Wayland compositor (weston), found by the toolkit through
 // WAYLAND_DISPLAY alone: it starts at its fixed size, keys reach it, the maximise button
-// of the title bar the toolkit draws there neither ends it nor changes its size, and the
-// close box and Alt+F4 end it with exit code 0. A compositor that puts every window in
-// the full-screen state (weston's kiosk shell) leaves it at its size too.
+// of the title bar the toolkit draws there neither ends it nor changes its size, a drag
+// on its border does not resize it, and the close box and Alt+F4 end it with exit code
+// 0. A compositor that puts every window in the full-screen state (weston's kiosk shell)
+// leaves it at its size too.
 //
 // The program's Wayland protocol log (WAYLAND_DEBUG=client) shows what it asked of the
 // compositor; a protocol error ends the connection, and with it the program, with exit
@@ -295,6 +296,25 @@ private slots:
         const auto now = FindWindow();
         ORVANTA_VERIFY_OR_SHOT(now && now->window == shown.window,
                                Fail(QStringLiteral("the window moved or changed its size")));
+    }
+
+    // The border the toolkit draws around the window starts a resize there; the
+    // compositor keeps the window within its fixed size.
+    void borderDragKeepsTheSize() {
+        const Shown shown = StartProgram();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // The bottom-right corner of the 3-pixel border, dragged outwards.
+        const QPoint corner = shown.window.bottomRight() - QPoint(1, 1);
+        QVERIFY(weston_->Drag(corner, corner + QPoint(120, 90)));
+        ORVANTA_VERIFY_OR_SHOT(!program_->waitForFinished(1000),
+                               Fail(QStringLiteral("the program ended after the drag")));
+        const auto now = FindWindow();
+        ORVANTA_VERIFY_OR_SHOT(now && now->window.size() == shown.window.size(),
+                               Fail(QStringLiteral("after the drag the window is %1×%2")
+                                        .arg(now ? now->window.width() : 0)
+                                        .arg(now ? now->window.height() : 0)));
     }
 
     void closePaths_data() {

@@ -146,6 +146,21 @@ bool Weston::Click(QPoint output) const {
            ParkPointer();
 }
 
+bool Weston::Drag(QPoint from, QPoint to) const {
+    QStringList args{QStringLiteral("mousemove"), QString::number(from.x()),
+                     QString::number(from.y()),   QStringLiteral("sleep"),
+                     QStringLiteral("0.1"),       QStringLiteral("mousedown"),
+                     QStringLiteral("1")};
+    for (int i = 1; i <= 8; ++i) {
+        const QPoint p = from + (to - from) * i / 8;
+        args << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+             << QString::number(p.x()) << QString::number(p.y());
+    }
+    args << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup")
+         << QStringLiteral("1");
+    return server_.Run(QStringLiteral("xdotool"), args).Ok() && ParkPointer();
+}
+
 QRect WindowsOnOutput(const QImage& output) {
     // Rows and columns with at least this many pixels off the background belong to a
     // window; the pointer (at most 32 × 32 pixels) alone never makes one.

@@ -53,6 +53,8 @@ public:
     // after a click the pointer goes back to the output's bottom-right corner.
     bool Keys(const QStringList& keys) const;
     bool Click(QPoint output) const;
+    // Press at `from`, move in even steps to `to`, release there.
+    bool Drag(QPoint from, QPoint to) const;
     bool ParkPointer() const;
 
 private:
