@@ -3,8 +3,10 @@
 // scale on Wayland) is rounded to a whole number N (1.25 → 1, 1.5 → 2, 1.75 → 2, 3 → 3),
 // and so is a factor given in QT_SCALE_FACTOR: every pixel of a graph bitmap then
 // becomes an exact square of N × N screen pixels, where a fractional factor would
-// stretch its one-pixel lines unevenly. The window's layout is N times its layout at
-// scale 1; the rounding's remainder does not shrink or grow it.
+// stretch its one-pixel lines unevenly. From N = 2 on the window is N times its layout at
+// scale 1: the rounding's remainder does not shrink or grow it. Where the factor rounds
+// to 1 the toolkit reports the desktop's density as it is, and the layout follows the
+// font's measured height there as on any display of another density.
 
 #include <QByteArray>
 #include <optional>
