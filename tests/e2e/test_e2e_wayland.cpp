@@ -298,6 +298,36 @@ private slots:
                                Fail(QStringLiteral("the window moved or changed its size")));
     }
 
+    void closePaths_data() {
+        QTest::addColumn<ClosePath>("path");
+        QTest::newRow("close box of the title bar") << ClosePath::CloseBox;
+        QTest::newRow("Alt+F4") << ClosePath::AltF4;
+    }
+
+    void closePaths() {
+        QFETCH(ClosePath, path);
+        const Shown shown = StartProgram();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        if (path == ClosePath::CloseBox) {
+            // A click can reach the compositor before it routes the pointer to a window it
+            // has just mapped (seen in the slow sanitizer build): click again then.
+            for (int attempt = 1; attempt <= 3 && Alive(); ++attempt) {
+                QVERIFY(weston_->Click(shown.window.topRight() + kCloseBoxFromTopRight));
+                program_->waitForFinished(5000);
+            }
+        } else {
+            QVERIFY(weston_->Keys({QStringLiteral("alt+F4")}));
+        }
+        int exitCode = -1;
+        const bool ended = WaitForExit(&exitCode);
+        ORVANTA_VERIFY_OR_SHOT(ended, Fail(program_->state() == QProcess::Running
+                                               ? QStringLiteral("the program is still running")
+                                               : QStringLiteral("the program was killed")));
+        QVERIFY2(exitCode == 0, qPrintable(Fail(QStringLiteral("exit code %1").arg(exitCode))));
+    }
+
     // The border the toolkit draws around the window starts a resize there; the
     // compositor keeps the window within its fixed size.
     void borderDragKeepsTheSize() {
@@ -315,30 +345,6 @@ private slots:
                                Fail(QStringLiteral("after the drag the window is %1×%2")
                                         .arg(now ? now->window.width() : 0)
                                         .arg(now ? now->window.height() : 0)));
-    }
-
-    void closePaths_data() {
-        QTest::addColumn<ClosePath>("path");
-        QTest::newRow("close box of the title bar") << ClosePath::CloseBox;
-        QTest::newRow("Alt+F4") << ClosePath::AltF4;
-    }
-
-    void closePaths() {
-        QFETCH(ClosePath, path);
-        const Shown shown = StartProgram();
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        const bool sent = path == ClosePath::CloseBox
-                              ? weston_->Click(shown.window.topRight() + kCloseBoxFromTopRight)
-                              : weston_->Keys({QStringLiteral("alt+F4")});
-        QVERIFY(sent);
-        int exitCode = -1;
-        const bool ended = WaitForExit(&exitCode);
-        ORVANTA_VERIFY_OR_SHOT(ended, Fail(program_->state() == QProcess::Running
-                                               ? QStringLiteral("the program is still running")
-                                               : QStringLiteral("the program was killed")));
-        QVERIFY2(exitCode == 0, qPrintable(Fail(QStringLiteral("exit code %1").arg(exitCode))));
     }
 
     // Last: replaces the desktop shell by the kiosk shell, which makes every window
