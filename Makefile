@@ -9,8 +9,8 @@ CMAKE      ?= cmake
 # Compiler cache when the machine has one: the two builds and repeated runs share objects.
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps build run test test-main test-asan asan fuzz-build test-fuzz fuzz bench package \
-        install format clean
+.PHONY: all deps build program run test test-main test-asan asan fuzz-build test-fuzz fuzz bench \
+        package install format clean
 
 all: build
 
@@ -22,6 +22,10 @@ $(BUILD)/CMakeCache.txt:
 
 build: $(BUILD)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
+
+# The program alone, without the tests and benchmarks (install and package).
+program: $(BUILD)/CMakeCache.txt
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target orvanta
 
 run: deps build
 	$(BUILD)/orvanta
@@ -58,13 +62,16 @@ test-fuzz: fuzz-build
 fuzz: deps fuzz-build
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-bench: deps build
+# The benchmarks need Google Benchmark; only this target turns them on in the build.
+bench: deps $(BUILD)/CMakeCache.txt
+	$(CMAKE) -S . -B $(BUILD) -DORVANTA_BENCH=ON
+	$(CMAKE) --build $(BUILD) -j $(JOBS)
 	scripts/run-bench $(BUILD)
 
-package: deps build
+package: deps program
 	cd $(BUILD) && cpack -G DEB
 
-install: build
+install: program
 	$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
 
 format:

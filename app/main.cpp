@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     app.Initialize();
     app.SetTitle(QString::fromUtf8(orvanta::TytulAplikacji));
     app.SetIcon(QString::fromUtf8(orvanta::IkonaAplikacji));
+    // The desktop entry's id: on Wayland the window reports it, so the desktop shows the
+    // entry's name and icon for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orvanta.Orvanta"));
     app.CreateForm(orvanta::frmOrvanta);
     new orvanta::EksportWykresu(*orvanta::frmOrvanta);           // owned by the window
     orvanta::InstallPaintReportIfRequested(orvanta::frmOrvanta); // measuring scripts only

@@ -11,10 +11,17 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_PACKAGE_NAME "orvanta")
 set(CPACK_PACKAGE_VENDOR "Zespół Orvanta")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Wykresy funkcji liniowej i kwadratowej")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A small program for school mathematics: graphs of y = ax + b and y = ax^2 + bx + c\
- with sliders for the coefficients and the size of the graph. The interface is in Polish.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "graphs of linear and quadratic functions for school mathematics")
+# Lines of at most 80 characters, as Debian's extended description wants them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Orvanta draws the graph of a linear function y = ax + b and of a quadratic"
+    "function y = ax^2 + bx + c, each in a fixed-size image with a labelled"
+    "coordinate frame. Sliders set the integer coefficients and the size of the"
+    "graph, from -1..1 up to -20..20 on both axes; every movement of a slider"
+    "rewrites the formula and redraws the graph at once."
+    "."
+    "The program is meant for school mathematics lessons. Its interface is in"
+    "Polish. It runs on X11 and on Wayland desktops.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "orvanta")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 # `cpack -B <dir>` writes elsewhere (the packaging test does, into a scratch directory).
@@ -23,10 +30,18 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME "orvanta")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zespół Orvanta <orvanta@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zespół Orvanta <orvanta@orvanta.github.io>")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvanta.github.io/")
+
+# What Debian asks of every package besides the program: the copyright file (machine-
+# readable) and the changelog, compressed, in the package's documentation directory.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvanta)
+orvanta_install_gzipped(packaging/debian/changelog ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvanta)
 
 include(CPack)

@@ -12,6 +12,7 @@
 #include "platform/Hints.h"
 #include "platform/LightPalette.h"
 #include "platform/IconName.h"
+#include "platform/WholeScale.h"
 
 namespace orvanta {
 namespace {
@@ -33,6 +34,13 @@ public:
     }
 };
 
+// The scaling is set up before the toolkit's application object exists: it reads it
+// only then.
+std::unique_ptr<QApplication> CreateGuardedApplication(int& argc, char** argv) {
+    UseWholeNumberScale();
+    return std::make_unique<GuardedApplication>(argc, argv);
+}
+
 } // namespace
 
 TApplication* TApplication::instance_ = nullptr;
@@ -50,8 +58,7 @@ void InstallPlatformDefaults() {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : app_(std::make_unique<GuardedApplication>(argc, argv)),
-      hints_(std::make_unique<THintController>()) {
+    : app_(CreateGuardedApplication(argc, argv)), hints_(std::make_unique<THintController>()) {
     instance_ = this;
     InstallPlatformDefaults();
     // Before the program sets its title, the executable's name stands in for it.

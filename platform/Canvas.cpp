@@ -30,6 +30,11 @@ QFont TCanvasFont::Make(const TFontSpec& spec) {
     QFont font = ToQFont(spec);
     // Pixel-exact text: glyphs in the font colour only, no smoothing into the background.
     font.setStyleStrategy(QFont::NoAntialias);
+    // The bitmap is drawn at its own size whatever the screen's scale: its glyphs keep the
+    // light (vertical) hinting they have at scale 1, which the toolkit would otherwise
+    // drop on a scaled screen, changing the digits' shapes. The screen then enlarges
+    // every bitmap pixel to an N × N square.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -13,7 +13,10 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+
+#include "platform/WaylandFixedSize.h"
 
 namespace orvanta {
 namespace {
@@ -86,6 +89,12 @@ QMargins FrameMargins(const QWidget* w) {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+// On Wayland a client cannot place its window: the compositor does, and the window takes
+// the place it is given.
+bool CompositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), TControl(this) {
@@ -128,6 +137,11 @@ void TForm::Centre() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+    KeepFixedSizeOnWayland(windowHandle());
+    if (!centred_ && CompositorPlacesWindows()) {
+        centred_ = true; // nothing to centre, and nothing to follow later
+        placedByCompositor_ = true;
+    }
     if (!centred_) {
         centred_ = true;
         Centre();
@@ -169,7 +183,7 @@ void TForm::CentreForNewFrame() {
 
 bool TForm::event(QEvent* event) {
     const QEvent::Type type = event->type();
-    if (centred_ && !placed_ &&
+    if (centred_ && !placed_ && !placedByCompositor_ &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)) {
         // A move to another place with the frame unchanged comes from the user (or from
         // the window manager on the user's behalf): the window stays where it was put.

@@ -2,8 +2,8 @@
 // TForm: a top-level window of fixed client size, with the system menu, minimise and
 // close in its caption bar and no maximise. Shown for the first time, it is placed once
 // in the middle of the primary screen (looking again while the window manager builds its
-// frame, until that has settled or the user has moved the window); closing it always
-// succeeds.
+// frame, until that has settled or the user has moved the window), except on Wayland,
+// where the compositor places every window; closing it always succeeds.
 
 #include <QMargins>
 #include <QPoint>
@@ -49,6 +49,7 @@ private:
     bool placed_ = false;    // centred once for good: never again
     QMargins centredFor_;    // the frame edges the last centring used
     QPoint placedAt_;        // where the last centring put the client area (screen pixels)
+    bool placedByCompositor_ = false; // Wayland: the window never moves itself
 };
 
 } // namespace orvanta

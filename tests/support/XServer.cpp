@@ -91,7 +91,7 @@ XServer::~XServer() {
     Stop();
 }
 
-QString XServer::Start(WindowManager wm) {
+QString XServer::Start(const Options& options) {
     // Xvfb picks a free display itself and writes its number to this pipe once it accepts
     // connections, so parallel tests never race for a display number. Only the write end
     // is inherited by the server.
@@ -105,10 +105,12 @@ QString XServer::Start(WindowManager wm) {
     xvfb_->setStandardInputFile(QProcess::nullDevice());
     xvfb_->setStandardOutputFile(QProcess::nullDevice());
     xvfb_->setStandardErrorFile(QProcess::nullDevice());
-    xvfb_->start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-noreset"),
-                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb_->start(
+        QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
+         QStringLiteral("0"),
+         QStringLiteral("%1x%2x24").arg(options.screen.width()).arg(options.screen.height()),
+         QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     const bool started = xvfb_->waitForStarted(kStartTimeoutMs);
     ::close(fds[1]);
     const QString number = started ? ReadDisplayNumber(fds[0], kStartTimeoutMs) : QString();
@@ -121,7 +123,28 @@ QString XServer::Start(WindowManager wm) {
         return QStringLiteral("Xvfb did not report a display within %1 ms").arg(kStartTimeoutMs);
     }
     display_ = QLatin1Char(':') + number;
-    if (wm == WindowManager::None) {
+
+    if (!options.resources.isEmpty()) {
+        // xrdb reads the resources from a file; they land on the root window, where every
+        // client started afterwards finds them (Xft.dpi, the desktop's scale).
+        const QString file = QDir::temp().filePath(QStringLiteral("orvanta-xrdb-%1-%2")
+                                                       .arg(QCoreApplication::applicationPid())
+                                                       .arg(number));
+        QFile out(file);
+        const bool written = out.open(QIODevice::WriteOnly) &&
+                             out.write(options.resources.toUtf8()) >= 0 && out.flush();
+        out.close();
+        const CommandResult r =
+            written ? Run(QStringLiteral("xrdb"),
+                          {QStringLiteral("-nocpp"), QStringLiteral("-merge"), file})
+                    : CommandResult{};
+        QFile::remove(file);
+        if (!r.Ok()) {
+            Stop();
+            return Describe(QStringLiteral("xrdb -merge"), r);
+        }
+    }
+    if (!options.windowManager) {
         return ReadScreenSize();
     }
 

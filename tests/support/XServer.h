@@ -50,11 +50,23 @@ public:
     XServer& operator=(const XServer&) = delete;
     ~XServer();
 
+    struct Options {
+        QSize screen{1280, 1024};  // depth 24
+        bool windowManager = true; // openbox
+        QString resources;         // X resources merged before anything starts (xrdb)
+    };
+
     enum class WindowManager { Openbox, None };
 
     // Starts Xvfb (1280 × 1024, depth 24) and, unless told otherwise, openbox; empty on
     // success, else the reason.
-    QString Start(WindowManager wm = WindowManager::Openbox);
+    QString Start() { return Start(Options{}); }
+    QString Start(WindowManager wm) {
+        Options options;
+        options.windowManager = wm == WindowManager::Openbox;
+        return Start(options);
+    }
+    QString Start(const Options& options);
     void Stop();
 
     QString Display() const { return display_; }
@@ -68,7 +80,7 @@ public:
     QImage GrabScreen() const;
 
 private:
-    QString ReadScreenSize(); // from xwininfo -root; empty on success, else the reason
+    QString ReadScreenSize(); // empty on success; stops the server on failure
     std::unique_ptr<QProcess> xvfb_;
     std::unique_ptr<QProcess> windowManager_;
     QString display_;
