@@ -60,21 +60,33 @@ void BM_RysujUkladWspolrzednych(benchmark::State& state) {
 }
 BENCHMARK(BM_RysujUkladWspolrzednych);
 
+// Each graph routine with a coefficient that alternates between two values (assigned
+// from code, no handler runs), so every call draws a new picture.
 void BM_RysujWykresFunkcjiLiniowej(benchmark::State& state) {
     TfrmOrvanta& w = Window();
+    const int a = w.tbrRegulacjaWspLinA->Position();
+    bool other = false;
     for (auto _ : state) {
+        other = !other;
+        w.tbrRegulacjaWspLinA->SetPosition(other ? a + 1 : a);
         w.RysujWykresFunkcjiLiniowej();
         benchmark::DoNotOptimize(w.imgWykresFunkcjiLiniowej->Canvas().PenPos());
     }
+    w.tbrRegulacjaWspLinA->SetPosition(a);
 }
 BENCHMARK(BM_RysujWykresFunkcjiLiniowej);
 
 void BM_RysujWykresFunkcjiKwadratowej(benchmark::State& state) {
     TfrmOrvanta& w = Window();
+    const int a = w.tbrRegulacjaWspKwA->Position();
+    bool other = false;
     for (auto _ : state) {
+        other = !other;
+        w.tbrRegulacjaWspKwA->SetPosition(other ? a + 1 : a);
         w.RysujWykresFunkcjiKwadratowej();
         benchmark::DoNotOptimize(w.imgWykresFunkcjiKwadratowej->Canvas().PenPos());
     }
+    w.tbrRegulacjaWspKwA->SetPosition(a);
 }
 BENCHMARK(BM_RysujWykresFunkcjiKwadratowej);
 

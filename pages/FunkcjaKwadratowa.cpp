@@ -28,17 +28,28 @@ void TfrmOrvanta::PokazPrzepisFunkcjiKwadratowej() {
 }
 
 void TfrmOrvanta::RysujWykresFunkcjiKwadratowej() {
-    RysujUkladWspolrzednych(imgWykresFunkcjiKwadratowej);
-    TCanvas& canvas = imgWykresFunkcjiKwadratowej->Canvas();
+    TImage* image = imgWykresFunkcjiKwadratowej;
+    const int a = tbrRegulacjaWspKwA->Position();
+    const int b = tbrRegulacjaWspKwB->Position();
+    const int c = tbrRegulacjaWspKwC->Position();
+    // As for the linear graph: a picture the image shows already is not drawn again.
+    const std::vector<int> key{
+        tbrRegulacjaSkaliWykresu->Position(), image->width(), image->height(), a, b, c};
+    if (image->ShowsPicture(key)) {
+        UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
+        return;
+    }
+    TCanvas& canvas = image->Canvas();
+    const TCanvasBatch batch(canvas); // one repaint request for the whole picture
+    RysujUkladWspolrzednych(image);
     canvas.Pen.Color = clRed;
     canvas.Pen.Width = 2;
-    const PunktyParaboli points =
-        PunktyFunkcjiKwadratowej(BiezacaRamka(), tbrRegulacjaWspKwA->Position(),
-                                 tbrRegulacjaWspKwB->Position(), tbrRegulacjaWspKwC->Position());
+    const PunktyParaboli points = PunktyFunkcjiKwadratowej(BiezacaRamka(), a, b, c);
     canvas.MoveTo(points[0].x, points[0].y);
     for (std::size_t i = 1; i < points.size(); ++i) {
         canvas.LineTo(points[i].x, points[i].y);
     }
+    image->SetPictureKey(key);
 }
 
 } // namespace orvanta

@@ -23,14 +23,27 @@ void TfrmOrvanta::PokazPrzepisFunkcjiLiniowej() {
 }
 
 void TfrmOrvanta::RysujWykresFunkcjiLiniowej() {
-    RysujUkladWspolrzednych(imgWykresFunkcjiLiniowej);
-    TCanvas& canvas = imgWykresFunkcjiLiniowej->Canvas();
+    TImage* image = imgWykresFunkcjiLiniowej;
+    const int a = tbrRegulacjaWspLinA->Position();
+    const int b = tbrRegulacjaWspLinB->Position();
+    // The picture follows from the graph size, the image size and the two coefficients.
+    // When the image shows them already (the notification at a key-up repeats the one
+    // before it), only the frame values are set again, as the frame routine sets them.
+    const std::vector<int> key{tbrRegulacjaSkaliWykresu->Position(), image->width(),
+                               image->height(), a, b};
+    if (image->ShowsPicture(key)) {
+        UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
+        return;
+    }
+    TCanvas& canvas = image->Canvas();
+    const TCanvasBatch batch(canvas); // one repaint request for the whole picture
+    RysujUkladWspolrzednych(image);
     canvas.Pen.Color = clRed;
     canvas.Pen.Width = 2;
-    const auto ends = KonceProstej(BiezacaRamka(), tbrRegulacjaWspLinA->Position(),
-                                   tbrRegulacjaWspLinB->Position());
+    const auto ends = KonceProstej(BiezacaRamka(), a, b);
     canvas.MoveTo(ends[0].x, ends[0].y);
     canvas.LineTo(ends[1].x, ends[1].y);
+    image->SetPictureKey(key);
 }
 
 } // namespace orvanta

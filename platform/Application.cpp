@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <exception>
 
 #include "platform/Form.h"
 #include "platform/Hints.h"
+#include "platform/ImageFile.h"
 
 namespace orvanta {
 namespace {
@@ -65,7 +67,8 @@ void TApplication::SetTitle(const QString& title) {
 }
 
 void TApplication::SetIcon(const QString& resourcePath) {
-    QApplication::setWindowIcon(QIcon(resourcePath));
+    const QImage image = ReadImageFile(resourcePath);
+    QApplication::setWindowIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
 }
 
 void TApplication::SetMainForm(TForm* form) {
