@@ -117,6 +117,7 @@ extern Extended xMin, xMax, ekranLewy, ekranPrawy, ekranGorny, ekranDolny, ekran
 
 // The frame values as one value, and the mapping over the current ones.
 Ramka<Extended> BiezacaRamka();
+void UstawWartosciRamki(const Ramka<Extended>& f);
 Extended EkranX(const Extended& x);
 Extended EkranY(const Extended& y);
 

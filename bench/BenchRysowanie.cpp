@@ -1,8 +1,12 @@
-// The drawing routines alone: a plain fill (the floor every other figure is compared
-// with), the whole coordinate frame, and each graph routine (frame plus curve).
+// The drawing routines alone: a memset of the bytes of one graph-sized bitmap (the
+// machine's floor, which every other figure is reported against), a plain fill through
+// the canvas, the whole coordinate frame, and each graph routine (frame plus curve).
 
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "bench/BenchWindow.h"
 #include "platform/Canvas.h"
@@ -13,6 +17,21 @@ namespace {
 // The graph images' size in pixels.
 constexpr int Szerokosc = 465;
 constexpr int Wysokosc = 433;
+
+// The floor: std::memset of as many bytes as one graph-sized 32-bit bitmap holds. The
+// byte alternates so no fill repeats the previous one.
+void BM_Memset(benchmark::State& state) {
+    std::vector<unsigned char> bytes(std::size_t{Szerokosc} * Wysokosc * 4);
+    bool white = true;
+    for (auto _ : state) {
+        std::memset(bytes.data(), white ? 0xFF : 0x00, bytes.size());
+        benchmark::DoNotOptimize(bytes.data());
+        benchmark::ClobberMemory();
+        white = !white;
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_Memset);
 
 // One solid fill of a whole graph-sized bitmap through the canvas: the least any redraw
 // of an image can cost. The colour alternates so no fill repeats the previous one.
@@ -41,21 +60,33 @@ void BM_RysujUkladWspolrzednych(benchmark::State& state) {
 }
 BENCHMARK(BM_RysujUkladWspolrzednych);
 
+// Each graph routine with a coefficient that alternates between two values (assigned
+// from code, no handler runs), so every call draws a new picture.
 void BM_RysujWykresFunkcjiLiniowej(benchmark::State& state) {
     TfrmOrvanta& w = Window();
+    const int a = w.tbrRegulacjaWspLinA->Position();
+    bool other = false;
     for (auto _ : state) {
+        other = !other;
+        w.tbrRegulacjaWspLinA->SetPosition(other ? a + 1 : a);
         w.RysujWykresFunkcjiLiniowej();
         benchmark::DoNotOptimize(w.imgWykresFunkcjiLiniowej->Canvas().PenPos());
     }
+    w.tbrRegulacjaWspLinA->SetPosition(a);
 }
 BENCHMARK(BM_RysujWykresFunkcjiLiniowej);
 
 void BM_RysujWykresFunkcjiKwadratowej(benchmark::State& state) {
     TfrmOrvanta& w = Window();
+    const int a = w.tbrRegulacjaWspKwA->Position();
+    bool other = false;
     for (auto _ : state) {
+        other = !other;
+        w.tbrRegulacjaWspKwA->SetPosition(other ? a + 1 : a);
         w.RysujWykresFunkcjiKwadratowej();
         benchmark::DoNotOptimize(w.imgWykresFunkcjiKwadratowej->Canvas().PenPos());
     }
+    w.tbrRegulacjaWspKwA->SetPosition(a);
 }
 BENCHMARK(BM_RysujWykresFunkcjiKwadratowej);
 

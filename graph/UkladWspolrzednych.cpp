@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "graph/RysowanieRamki.h"
+#include "graph/WarstwaRamki.h"
 
 namespace orvanta {
 
@@ -18,10 +18,7 @@ Extended EkranY(const Extended& y) {
     return EkranY(BiezacaRamka(), y);
 }
 
-void TfrmOrvanta::RysujUkladWspolrzednych(TImage* image) {
-    TCanvas& canvas = image->Canvas();
-    const Ramka<Extended> f =
-        RysujRamke(canvas, tbrRegulacjaSkaliWykresu->Position(), image->width(), image->height());
+void UstawWartosciRamki(const Ramka<Extended>& f) {
     xMin = f.xMin;
     xMax = f.xMax;
     ekranLewy = f.ekranLewy;
@@ -30,6 +27,13 @@ void TfrmOrvanta::RysujUkladWspolrzednych(TImage* image) {
     ekranDolny = f.ekranDolny;
     ekranX0 = f.ekranX0;
     ekranY0 = f.ekranY0;
+}
+
+void TfrmOrvanta::RysujUkladWspolrzednych(TImage* image) {
+    TCanvas& canvas = image->Canvas();
+    const TCanvasBatch batch(canvas); // one repaint request for the whole frame
+    UstawWartosciRamki(WspolnaWarstwaRamki().Wstaw(canvas, tbrRegulacjaSkaliWykresu->Position(),
+                                                   image->width(), image->height()));
 }
 
 } // namespace orvanta

@@ -29,10 +29,23 @@ void TfrmOrvanta::PokazPrzepisFunkcjiKwadratowej() {
 }
 
 void TfrmOrvanta::RysujWykresFunkcjiKwadratowej() {
-    RysujUkladWspolrzednych(imgWykresFunkcjiKwadratowej);
-    RysujParabole(imgWykresFunkcjiKwadratowej->Canvas(), BiezacaRamka(),
-                  tbrRegulacjaWspKwA->Position(), tbrRegulacjaWspKwB->Position(),
-                  tbrRegulacjaWspKwC->Position());
+    TImage* image = imgWykresFunkcjiKwadratowej;
+    const int a = tbrRegulacjaWspKwA->Position();
+    const int b = tbrRegulacjaWspKwB->Position();
+    const int c = tbrRegulacjaWspKwC->Position();
+    // As for the linear graph: a picture the image shows already is not drawn again.
+    const std::vector<int> key{
+        tbrRegulacjaSkaliWykresu->Position(), image->width(), image->height(), a, b, c};
+    if (image->ShowsPicture(key)) {
+        UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
+        return;
+    }
+    {
+        const TCanvasBatch batch(image->Canvas()); // one repaint request for the whole picture
+        RysujUkladWspolrzednych(image);
+        RysujParabole(image->Canvas(), BiezacaRamka(), a, b, c);
+    }
+    image->SetPictureKey(key);
     PokazOpisWykresuKwadratowego(*this);
 }
 

@@ -24,9 +24,24 @@ void TfrmOrvanta::PokazPrzepisFunkcjiLiniowej() {
 }
 
 void TfrmOrvanta::RysujWykresFunkcjiLiniowej() {
-    RysujUkladWspolrzednych(imgWykresFunkcjiLiniowej);
-    RysujProsta(imgWykresFunkcjiLiniowej->Canvas(), BiezacaRamka(), tbrRegulacjaWspLinA->Position(),
-                tbrRegulacjaWspLinB->Position());
+    TImage* image = imgWykresFunkcjiLiniowej;
+    const int a = tbrRegulacjaWspLinA->Position();
+    const int b = tbrRegulacjaWspLinB->Position();
+    // The picture follows from the graph size, the image size and the two coefficients.
+    // When the image shows them already (the notification at a key-up repeats the one
+    // before it), only the frame values are set again, as the frame routine sets them.
+    const std::vector<int> key{tbrRegulacjaSkaliWykresu->Position(), image->width(),
+                               image->height(), a, b};
+    if (image->ShowsPicture(key)) {
+        UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
+        return;
+    }
+    {
+        const TCanvasBatch batch(image->Canvas()); // one repaint request for the whole picture
+        RysujUkladWspolrzednych(image);
+        RysujProsta(image->Canvas(), BiezacaRamka(), a, b);
+    }
+    image->SetPictureKey(key);
     PokazOpisWykresuLiniowego(*this);
 }
 

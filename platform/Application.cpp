@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <exception>
 
@@ -13,6 +14,7 @@
 #include "platform/LightPalette.h"
 #include "platform/IconName.h"
 #include "platform/WholeScale.h"
+#include "platform/ImageFile.h"
 
 namespace orvanta {
 namespace {
@@ -82,7 +84,8 @@ void TApplication::SetTitle(const QString& title) {
 }
 
 void TApplication::SetIcon(const QString& resourcePath) {
-    QApplication::setWindowIcon(QIcon(resourcePath));
+    const QImage image = ReadImageFile(resourcePath);
+    QApplication::setWindowIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
 }
 
 void TApplication::SetMainForm(TForm* form) {

@@ -61,9 +61,58 @@ int TCanvasFont::Width(const QString& text) const {
 }
 
 void TCanvas::Changed() {
-    if (OnChange) {
+    ++changes_;
+    if (batchDepth_ == 0 && OnChange) {
         OnChange();
     }
+}
+
+TCanvasBatch::TCanvasBatch(TCanvas& canvas) : canvas_(canvas) {
+    if (canvas_.batchDepth_++ == 0) {
+        canvas_.changesAtBatch_ = canvas_.changes_;
+    }
+}
+
+TCanvasBatch::~TCanvasBatch() {
+    if (--canvas_.batchDepth_ == 0 && canvas_.changes_ != canvas_.changesAtBatch_ &&
+        canvas_.OnChange) {
+        canvas_.OnChange();
+    }
+}
+
+void TCanvas::Draw(std::int32_t x, std::int32_t y, const QImage& picture) {
+    const QImage source = picture.format() == QImage::Format_RGB32
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_RGB32);
+    // The part of the picture inside the bitmap, in bitmap pixels.
+    const std::int64_t left = std::max<std::int64_t>(x, 0);
+    const std::int64_t top = std::max<std::int64_t>(y, 0);
+    const std::int64_t right =
+        std::min<std::int64_t>(std::int64_t{x} + source.width(), image_.width());
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t{y} + source.height(), image_.height());
+    if (left < right && top < bottom) {
+        const auto bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+        if (x == 0 && source.width() == image_.width() &&
+            source.bytesPerLine() == image_.bytesPerLine() &&
+            static_cast<qsizetype>(bytes) == image_.bytesPerLine()) {
+            // Whole rows of the same length: one copy of the block.
+            std::memcpy(image_.scanLine(static_cast<int>(top)),
+                        source.constScanLine(static_cast<int>(top - y)),
+                        bytes * static_cast<std::size_t>(bottom - top));
+            Changed();
+            return;
+        }
+        for (std::int64_t row = top; row < bottom; ++row) {
+            const auto* from = reinterpret_cast<const std::uint32_t*>(
+                                   source.constScanLine(static_cast<int>(row - y))) +
+                               (left - x);
+            auto* to =
+                reinterpret_cast<std::uint32_t*>(image_.scanLine(static_cast<int>(row))) + left;
+            std::memcpy(to, from, bytes);
+        }
+    }
+    Changed();
 }
 
 void TCanvas::FillRect(const TRect& r) {

@@ -72,14 +72,23 @@ public:
     void MoveTo(std::int32_t x, std::int32_t y);
     void LineTo(std::int32_t x, std::int32_t y);
     void TextOut(std::int32_t x, std::int32_t y, const QString& text);
+    // Copies `picture` (any format; 32-bit RGB is copied as it is) with its top-left corner
+    // at (x, y), clipped by the bitmap.
+    void Draw(std::int32_t x, std::int32_t y, const QImage& picture);
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
     QPoint PenPos() const { return {penX_, penY_}; }
+    // The bitmap's pixels as drawn so far.
+    const QImage& Pixels() const { return image_; }
+    // How many drawing operations the canvas has done: equal counts mean equal pixels.
+    std::uint64_t Changes() const { return changes_; }
 
-    // Called after every drawing operation (the image marks itself for repainting).
+    // Called after every drawing operation (the image marks itself for repainting), or
+    // once at the end of a batch that drew anything (see TCanvasBatch).
     std::function<void()> OnChange;
 
 private:
+    friend class TCanvasBatch;
     // A text cell as TextOut paints it: brush colour, then glyphs in the font colour.
     struct CellKey {
         QString text;
@@ -97,6 +106,23 @@ private:
     unsigned cellsGeneration_ = 0; // the font generation the cells were made with
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
+    std::uint64_t changes_ = 0;
+    int batchDepth_ = 0;
+    std::uint64_t changesAtBatch_ = 0; // changes_ when the outermost batch began
+};
+
+// Groups the drawing operations of one routine: while an object of this class lives, the
+// canvas's OnChange is held back, and it runs once when the outermost batch ends if
+// anything was drawn. A whole redraw then asks for one repaint, not one per line.
+class TCanvasBatch {
+public:
+    explicit TCanvasBatch(TCanvas& canvas);
+    ~TCanvasBatch();
+    TCanvasBatch(const TCanvasBatch&) = delete;
+    TCanvasBatch& operator=(const TCanvasBatch&) = delete;
+
+private:
+    TCanvas& canvas_;
 };
 
 class TBitmap {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
@@ -38,6 +39,12 @@ template <class R> std::int32_t Round(const R& v) {
     }
     if (v <= R(std::numeric_limits<std::int32_t>::min())) {
         return std::numeric_limits<std::int32_t>::min();
+    }
+    if constexpr (std::is_same_v<R, long double>) {
+        // The hardware's own conversion, in the default rounding mode (nearest, ties to
+        // even), which the program never changes; the general path below changes the x87
+        // control word twice per value, which stalls the pipeline.
+        return static_cast<std::int32_t>(std::llrint(v));
     }
     const R down = floor(v);
     const R frac = v - down;

@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/Control.h"
@@ -24,6 +26,12 @@ public:
     // The picture the control shows: the bitmap, a loaded picture, or a null image.
     QImage Picture() const;
 
+    // A routine that draws the whole picture from a few numbers may record them as the
+    // picture's key. Until the canvas draws again, ShowsPicture with the same numbers is
+    // true: drawing them again would give the same pixels.
+    void SetPictureKey(std::vector<int> key);
+    bool ShowsPicture(const std::vector<int>& key) const;
+
     // Shows a picture file unscaled; with AutoSize the control takes the picture's size.
     bool AutoSize = false;
     bool LoadPicture(const QString& path);
@@ -34,6 +42,8 @@ protected:
 private:
     std::unique_ptr<TBitmap> bitmap_;
     QImage picture_;
+    std::vector<int> pictureKey_;
+    std::uint64_t changesAtKey_ = 0; // the canvas's Changes() when the key was recorded
 };
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace orvanta::raster {
 namespace {
@@ -34,6 +35,27 @@ void Stamp(const Surface& s, std::int64_t x, std::int64_t y, int lo, int hi, std
         for (std::int64_t col = left; col <= right; ++col) {
             line[col] = colour;
         }
+    }
+}
+
+// Sets `count` pixels from `to` on. When the four bytes of the colour are equal (white,
+// black is not), the C library's memset does it; otherwise a plain loop compiled for
+// each vector width the processor may have, picked at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+void Fill32Loop(std::uint32_t* to, std::size_t count, std::uint32_t colour) {
+    for (std::size_t i = 0; i < count; ++i) {
+        to[i] = colour;
+    }
+}
+
+void Fill32(std::uint32_t* to, std::size_t count, std::uint32_t colour) {
+    const auto byte = static_cast<unsigned char>(colour);
+    if (colour == byte * 0x01010101u) {
+        std::memset(to, byte, count * sizeof(std::uint32_t));
+    } else {
+        Fill32Loop(to, count, colour);
     }
 }
 
@@ -124,8 +146,14 @@ void FillRect(const Surface& s, std::int64_t left, std::int64_t top, std::int64_
     if (left >= right || top >= bottom) {
         return;
     }
+    const auto columns = static_cast<std::size_t>(right - left);
+    if (left == 0 && right == s.stride) {
+        // Full-width rows lie back to back: one fill over all of them.
+        Fill32(s.pixels + top * s.stride, columns * static_cast<std::size_t>(bottom - top), colour);
+        return;
+    }
     for (std::int64_t row = top; row < bottom; ++row) {
-        std::fill(s.pixels + row * s.stride + left, s.pixels + row * s.stride + right, colour);
+        Fill32(s.pixels + row * s.stride + left, columns, colour);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace orvanta {
@@ -66,10 +67,32 @@ void TLabel::paintEvent(QPaintEvent*) {
     p.drawText(rect(), static_cast<int>(align | Qt::TextSingleLine) | Qt::TextDontClip, caption_);
 }
 
-void TGroupBox::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void TGroupBox::SetCaption(const QString& caption) {
+    setTitle(caption);
+    Measure();
+}
+
+void TGroupBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        Measure();
+    }
+    QGroupBox::changeEvent(event);
+}
+
+void TGroupBox::Measure() {
     const QFontMetrics fm(font());
-    const int top = fm.height() / 2; // the frame's top edge, through the caption
+    measured_ = title();
+    lineHeight_ = fm.height();
+    ascent_ = fm.ascent();
+    captionWidth_ = fm.horizontalAdvance(measured_);
+}
+
+void TGroupBox::paintEvent(QPaintEvent* event) {
+    if (measured_ != title() || lineHeight_ == 0) {
+        Measure(); // the title was set past SetCaption
+    }
+    QPainter p(this);
+    const int top = lineHeight_ / 2; // the frame's top edge, through the caption
     const int w = width();
     const int h = height();
     // Etched: a shadow rectangle with a highlight rectangle one pixel below and right.
@@ -77,14 +100,17 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     p.drawRect(0, top, w - 2, h - top - 2);
     p.setPen(palette().color(QPalette::Light));
     p.drawRect(1, top + 1, w - 2, h - top - 2);
-    if (title().isEmpty()) {
+    if (measured_.isEmpty()) {
         return;
     }
     const int textLeft = 8;
-    const int textWidth = fm.horizontalAdvance(title());
-    p.fillRect(textLeft - 2, 0, textWidth + 4, fm.height(), palette().color(QPalette::Window));
+    const QRect caption(textLeft - 2, 0, captionWidth_ + 4, lineHeight_);
+    if (!event->region().intersects(caption)) {
+        return; // a paint beneath a child below the caption
+    }
+    p.fillRect(caption, palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QPoint(textLeft, fm.ascent()), title());
+    p.drawText(QPoint(textLeft, ascent_), measured_);
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(this) {

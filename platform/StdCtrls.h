@@ -49,14 +49,27 @@ private:
 // A group box: an etched frame whose top edge runs through the middle of the caption,
 // drawn over the parent's colour with no fill of its own, so that the opaque labels in it
 // blend with it as they do with the page.
+//
+// The caption is measured when it or the font changes, not at every paint: a label in
+// the box that changes has the box repainted beneath it, and such a paint draws only the
+// parts of the frame and caption that its region touches.
 class TGroupBox : public QGroupBox, public TControl {
 public:
     explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent), TControl(this) {}
     QString Caption() const { return title(); }
-    void SetCaption(const QString& caption) { setTitle(caption); }
+    void SetCaption(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Measure();
+    // Measures of the caption in the current font, in pixels.
+    QString measured_; // the caption they belong to
+    int lineHeight_ = 0;
+    int ascent_ = 0;
+    int captionWidth_ = 0;
 };
 
 // A push button; a click by mouse, Space or Enter runs OnClick.

@@ -1,0 +1,51 @@
+#include "graph/WarstwaRamki.h"
+
+#include "graph/RysowanieRamki.h"
+
+namespace orvanta {
+namespace {
+
+bool TaSamaCzcionka(const TFontSpec& a, const TFontSpec& b) {
+    return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Charset == b.Charset;
+}
+
+} // namespace
+
+bool WarstwaRamki::Trzyma(int p, int width, int height, const TFontSpec& font) const {
+    return !piksele_.isNull() && p == p_ && piksele_.width() == width &&
+           piksele_.height() == height && TaSamaCzcionka(font, czcionka_);
+}
+
+Ramka<Extended> WarstwaRamki::Wstaw(TCanvas& canvas, int p, int width, int height) {
+    const QImage& bitmap = canvas.Pixels();
+    const bool calaBitmapa = bitmap.width() == width && bitmap.height() == height;
+    if (!calaBitmapa) {
+        // Only a frame that covers its whole bitmap is kept; any other is simply drawn.
+        return RysujRamke(canvas, p, width, height);
+    }
+    if (!Trzyma(p, width, height, canvas.Font.Spec())) {
+        ramka_ = RysujRamke(canvas, p, width, height);
+        piksele_ = bitmap.copy();
+        p_ = p;
+        czcionka_ = canvas.Font.Spec();
+        pioro_ = canvas.Pen;
+        pedzel_ = canvas.Brush;
+        kolorCzcionki_ = canvas.Font.Color;
+        pozycjaPiora_ = canvas.PenPos();
+        return ramka_;
+    }
+    canvas.Draw(0, 0, piksele_);
+    canvas.Pen = pioro_;
+    canvas.Brush = pedzel_;
+    canvas.Font.Color = kolorCzcionki_;
+    canvas.MoveTo(pozycjaPiora_.x(), pozycjaPiora_.y());
+    return ramka_;
+}
+
+WarstwaRamki& WspolnaWarstwaRamki() {
+    // Holds only pixels and numbers, so it may outlive the toolkit at exit.
+    static WarstwaRamki warstwa;
+    return warstwa;
+}
+
+} // namespace orvanta

@@ -1,0 +1,43 @@
+#pragma once
+// The frame layer: the coordinate frame exactly as RysujRamke draws it (background, axes,
+// arrowheads, ticks, labels), kept as pixels for one graph size and one image size, with
+// the frame values it was drawn from and the canvas state drawing it left behind. The
+// frame depends on nothing else (the canvas font aside, which is part of the key), so a
+// redraw of a graph puts the kept frame on its image with one copy and draws only the
+// curve over it.
+
+#include <QImage>
+#include <QPoint>
+
+#include "graph/Ramka.h"
+#include "platform/Canvas.h"
+
+namespace orvanta {
+
+class WarstwaRamki {
+public:
+    // Leaves on `canvas`, a bitmap of width × height pixels, the pixels and the canvas
+    // state (pen, brush, font colour, pen position) that RysujRamke(canvas, p, width,
+    // height) leaves, and returns the same frame values. The frame is drawn only when p,
+    // the size or the canvas font differ from the kept ones; it is kept afterwards.
+    Ramka<Extended> Wstaw(TCanvas& canvas, int p, int width, int height);
+
+    // True when the frame for p on a width × height bitmap in this font is kept.
+    bool Trzyma(int p, int width, int height, const TFontSpec& font) const;
+
+private:
+    QImage piksele_; // the kept frame, width × height pixels; null until the first one
+    int p_ = 0;
+    TFontSpec czcionka_;
+    Ramka<Extended> ramka_{};
+    TPen pioro_;
+    TBrush pedzel_;
+    TColor kolorCzcionki_ = clWindowText;
+    QPoint pozycjaPiora_; // bitmap pixels
+};
+
+// The one layer both graph images share: they have the same size, so whichever draws
+// first for a graph size keeps the frame for the other.
+WarstwaRamki& WspolnaWarstwaRamki();
+
+} // namespace orvanta

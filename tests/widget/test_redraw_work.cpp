@@ -1,0 +1,188 @@
+// What a notification costs in drawing: each graph routine asks for one repaint of its
+// image, however many lines and labels it draws; a key-up, whose notification repeats the
+// one before it, draws nothing again while its handler still runs and leaves the labels,
+// the pictures and the frame values as a full redraw would; a picture that something else
+// drew over is drawn again. Also the group box caption, measured when it changes.
+
+#include <QGroupBox>
+#include <QTest>
+
+#include "app/Main.h"
+#include "tests/support/TestMain.h"
+#include "tests/widget/WindowDriver.h"
+
+using namespace orvanta;
+
+namespace {
+
+// Counts the repaint requests an image's canvas makes, keeping its own handler.
+void CountRequests(TImage* image, int& requests) {
+    TCanvas& canvas = image->Canvas();
+    canvas.OnChange = [original = canvas.OnChange, &requests] {
+        ++requests;
+        original();
+    };
+}
+
+// The frame values of a 465 × 433 image at graph size p, from the scale table and the
+// worked figures of the frame (the margins of 10 and the centre 232.5, 216.5).
+QString FrameValuesAt(int p) {
+    const int halfRange[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20};
+    const Extended r = halfRange[p];
+    const Extended want[] = {-r, r, 10, 455, 10, 423, 232.5L, 216.5L};
+    const Extended got[] = {xMin,       xMax,       ekranLewy, ekranPrawy,
+                            ekranGorny, ekranDolny, ekranX0,   ekranY0};
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        if (!(got[i] == want[i])) {
+            return QStringLiteral("frame value %1 is %2, not %3")
+                .arg(i)
+                .arg(static_cast<double>(got[i]))
+                .arg(static_cast<double>(want[i]));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestRedrawWork : public QObject {
+    Q_OBJECT
+
+    TTrackBar* Slider(const QString& name) const { return w->findChild<TTrackBar*>(name); }
+
+private slots:
+    void init() {
+        w = test::ShowActiveWindow();
+        QVERIFY(w != nullptr);
+    }
+    void cleanup() {
+        frmOrvanta = nullptr;
+        w.reset();
+    }
+
+    void oneRepaintRequestPerRoutine_data() {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("linearRequests");
+        QTest::addColumn<int>("quadraticRequests");
+        QTest::addRow("linear coefficient") << "tbrRegulacjaWspLinA" << 1 << 0;
+        QTest::addRow("quadratic coefficient") << "tbrRegulacjaWspKwB" << 0 << 1;
+        QTest::addRow("graph size, new frame") << "tbrRegulacjaSkaliWykresu" << 1 << 1;
+    }
+    void oneRepaintRequestPerRoutine() {
+        QFETCH(QString, slider);
+        QFETCH(int, linearRequests);
+        QFETCH(int, quadraticRequests);
+        TTrackBar* s = Slider(slider);
+        QVERIFY(s != nullptr);
+        int linear = 0;
+        int quadratic = 0;
+        CountRequests(w->imgWykresFunkcjiLiniowej, linear);
+        CountRequests(w->imgWykresFunkcjiKwadratowej, quadratic);
+        s->setFocus();
+        // Position 10 is new for the graph size, so its frame is drawn, not copied.
+        QTest::keyPress(s, Qt::Key_End);
+        QCOMPARE(linear, linearRequests);
+        QCOMPARE(quadratic, quadraticRequests);
+    }
+
+    void keyUpDrawsNothingAgain_data() {
+        QTest::addColumn<QString>("slider");
+        for (const char* name :
+             {"tbrRegulacjaWspLinA", "tbrRegulacjaWspLinB", "tbrRegulacjaWspKwA",
+              "tbrRegulacjaWspKwB", "tbrRegulacjaWspKwC", "tbrRegulacjaSkaliWykresu"}) {
+            QTest::addRow("%s", name) << QString::fromLatin1(name);
+        }
+    }
+    void keyUpDrawsNothingAgain() {
+        QFETCH(QString, slider);
+        TTrackBar* s = Slider(slider);
+        QVERIFY(s != nullptr);
+        int runs = 0;
+        test::CountRuns(s->OnChange, runs);
+        s->setFocus();
+        QTest::keyPress(s, Qt::Key_Right);
+        QCOMPARE(runs, 1);
+        const QImage linear = w->imgWykresFunkcjiLiniowej->Picture();
+        const QImage quadratic = w->imgWykresFunkcjiKwadratowej->Picture();
+        const std::uint64_t linearChanges = w->imgWykresFunkcjiLiniowej->Canvas().Changes();
+        const std::uint64_t quadraticChanges = w->imgWykresFunkcjiKwadratowej->Canvas().Changes();
+        // The key-up's handler must set these again.
+        xMin = xMax = ekranLewy = ekranPrawy = ekranGorny = ekranDolny = ekranX0 = ekranY0 = 99;
+
+        QTest::keyRelease(s, Qt::Key_Right);
+        QCOMPARE(runs, 2);
+        QCOMPARE(w->imgWykresFunkcjiLiniowej->Canvas().Changes(), linearChanges);
+        QCOMPARE(w->imgWykresFunkcjiKwadratowej->Canvas().Changes(), quadraticChanges);
+        QVERIFY(w->imgWykresFunkcjiLiniowej->Picture() == linear);
+        QVERIFY(w->imgWykresFunkcjiKwadratowej->Picture() == quadratic);
+        const QString why = FrameValuesAt(w->tbrRegulacjaSkaliWykresu->Position());
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        if (slider == "tbrRegulacjaWspLinA") {
+            QCOMPARE(w->lblWartoscWspLinA->Caption(), QStringLiteral("3"));
+            QCOMPARE(w->lblPrzepisFunkcjiLiniowej->Caption(), QStringLiteral("y = 3x + 3"));
+        }
+    }
+
+    // Something else drew on the image since the routine's last picture: the same
+    // positions must give the routine's picture again, not the scribbled one.
+    void overdrawnPictureIsDrawnAgain_data() {
+        QTest::addColumn<bool>("linear");
+        QTest::addRow("linear") << true;
+        QTest::addRow("quadratic") << false;
+    }
+    void overdrawnPictureIsDrawnAgain() {
+        QFETCH(bool, linear);
+        TImage* image = linear ? w->imgWykresFunkcjiLiniowej : w->imgWykresFunkcjiKwadratowej;
+        const QImage drawn = image->Picture();
+        image->Canvas().Brush.Color = clGreen;
+        image->Canvas().FillRect(TRect{100, 100, 300, 300});
+        QVERIFY(image->Picture() != drawn);
+        if (linear) {
+            w->RysujWykresFunkcjiLiniowej();
+        } else {
+            w->RysujWykresFunkcjiKwadratowej();
+        }
+        QVERIFY(image->Picture() == drawn);
+    }
+
+    // A caption set or a font changed after the first paint is painted in full: the
+    // cached measures follow the change.
+    void groupBoxCaptionFollowsChanges_data() {
+        QTest::addColumn<bool>("changeFont");
+        QTest::addRow("new caption") << false;
+        QTest::addRow("new font") << true;
+    }
+    void groupBoxCaptionFollowsChanges() {
+        QFETCH(bool, changeFont);
+        QWidget page;
+        page.resize(300, 200);
+        TFontSpec big;
+        big.Height = 19;
+        auto* box = new TGroupBox(&page);
+        box->setGeometry(10, 10, 250, 150);
+        box->SetCaption(QStringLiteral("Wi"));
+        auto* fresh = new TGroupBox(&page);
+        fresh->setGeometry(10, 10, 250, 150);
+        fresh->hide();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        (void)box->grab(); // painted once with the first measures
+        if (changeFont) {
+            box->SetFont(big);
+            fresh->SetFont(big);
+            fresh->SetCaption(QStringLiteral("Wi"));
+        } else {
+            box->SetCaption(QStringLiteral("Współczynniki funkcji"));
+            fresh->SetCaption(QStringLiteral("Współczynniki funkcji"));
+        }
+        fresh->show();
+        box->raise();
+        QCOMPARE(box->grab().toImage(), fresh->grab().toImage());
+    }
+
+private:
+    std::unique_ptr<TfrmOrvanta> w;
+};
+
+ORVANTA_TEST_MAIN(TestRedrawWork)
+#include "test_redraw_work.moc"
