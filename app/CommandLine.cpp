@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/ObrazWykresu.h"
+#include "export/ObrazWykresu.h"
 
 #ifndef ORVANTA_VERSION
 #error "the build defines ORVANTA_VERSION (the project's version)"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/StanWykresu.h"
+#include "export/StanWykresu.h"
 
 namespace orvanta {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
-#include "app/EksportWykresu.h"
 #include "app/Main.h"
 #include "app/PaintReport.h"
+#include "export/EksportWykresu.h"
 #include "platform/DisplayCheck.h"
 
 int main(int argc, char** argv) {

@@ -11,10 +11,10 @@
 #include "platform/DestroyWatch.h"
 #include "platform/Form.h"
 #include "platform/Hints.h"
-#include "platform/LightPalette.h"
 #include "platform/IconName.h"
-#include "platform/WholeScale.h"
 #include "platform/ImageFile.h"
+#include "platform/LightPalette.h"
+#include "platform/WholeScale.h"
 
 namespace orvanta {
 namespace {

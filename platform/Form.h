@@ -45,10 +45,10 @@ private:
     void CentreForNewFrame();
     void SettleIfDue();
     bool centred_ = false;
-    bool settleDue_ = false; // the window manager's time to build the frame is over
-    bool placed_ = false;    // centred once for good: never again
-    QMargins centredFor_;    // the frame edges the last centring used
-    QPoint placedAt_;        // where the last centring put the client area (screen pixels)
+    bool settleDue_ = false;          // the window manager's time to build the frame is over
+    bool placed_ = false;             // centred once for good: never again
+    QMargins centredFor_;             // the frame edges the last centring used
+    QPoint placedAt_;                 // where the last centring put the client area (screen pixels)
     bool placedByCompositor_ = false; // Wayland: the window never moves itself
 };
 

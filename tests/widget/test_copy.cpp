@@ -4,7 +4,7 @@
 
 #include <QMenu>
 
-#include "app/EksportWykresu.h"
+#include "export/EksportWykresu.h"
 #include "tests/support/TestMain.h"
 #include "tests/widget/ExportDriver.h"
 #include "tests/widget/WindowDriver.h"

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "app/EksportWykresu.h"
+#include "export/EksportWykresu.h"
 #include "tests/support/TestMain.h"
 #include "tests/widget/ExportDriver.h"
 #include "tests/widget/WindowDriver.h"

@@ -1,4 +1,4 @@
-#include "app/StanWykresu.h"
+#include "export/StanWykresu.h"
 
 #include "graph/Skala.h"
 #include "pages/PrzepisFunkcji.h"

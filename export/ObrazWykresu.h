@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "app/StanWykresu.h"
+#include "export/StanWykresu.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "app/ObrazWykresu.h"
+#include "export/ObrazWykresu.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -12,7 +12,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/StanWykresu.h"
+#include "export/StanWykresu.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "app/EksportWykresu.h"
+#include "export/EksportWykresu.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 #include <QTranslator>
 
 #include "app/Main.h"
-#include "app/ObrazWykresu.h"
+#include "export/ObrazWykresu.h"
 #include "platform/Application.h"
 
 namespace orvanta {
