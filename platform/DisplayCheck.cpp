@@ -55,8 +55,12 @@ QSet<QString> InstalledPlatforms() {
 QList<QByteArray> RequestedPlatforms() {
     QByteArray list = qgetenv("QT_QPA_PLATFORM");
     if (list.isEmpty()) {
-        // As the toolkit chooses on Linux: the session's own platform first, X11 after it.
-        list = qgetenv("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
+        // As the toolkit chooses on Linux: Wayland first in a Wayland session or wherever
+        // WAYLAND_DISPLAY is set (DISPLAY set as well, or XDG_SESSION_TYPE=x11, changes
+        // nothing), X11 after it.
+        const bool wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" ||
+                             !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        list = wayland ? "wayland;xcb" : "xcb";
     }
     QList<QByteArray> names;
     for (const QByteArray& item : list.split(';')) {

@@ -46,8 +46,9 @@ QImage ClientAtDpi(int dpi, QString* error, const QByteArray& scaleFactor = {}) 
         return {};
     }
     // Wait for the first complete picture: two equal grabs in a row once the window has
-    // its final size.
-    const QDeadlineTimer deadline(kSettleTimeoutMs);
+    // its final size. A grab of a window three times as large takes long on a loaded
+    // machine (and the sanitizer build paints slowly): a longer limit than usual.
+    const QDeadlineTimer deadline(3 * kSettleTimeoutMs);
     QImage previous;
     while (!deadline.hasExpired()) {
         Pause(200);

@@ -135,6 +135,9 @@ private slots:
             << clean + Env{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")},
                            {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("no-socket-here")}}
             << QStringLiteral("\"no-socket-here\"");
+        QTest::newRow("WAYLAND_DISPLAY set to no socket, DISPLAY unset")
+            << clean + Env{{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("no-socket-here")}}
+            << QStringLiteral("\"no-socket-here\"");
         QTest::newRow("Wayland session, nothing reachable")
             << clean + Env{{QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland")}}
             << QStringLiteral("\"wayland-0\"");
@@ -194,6 +197,10 @@ private slots:
               {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("no-socket-here")}}},
             {"a listening Wayland socket",
              {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")},
+              {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-test")}}},
+            {"a listening Wayland socket, DISPLAY unset, no platform named",
+             {{QStringLiteral("QT_QPA_PLATFORM"), {}},
+              {QStringLiteral("DISPLAY"), {}},
               {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-test")}}},
             {"the offscreen platform, DISPLAY unset",
              {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
