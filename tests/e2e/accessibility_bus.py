@@ -32,8 +32,10 @@ class Session:
     def _start_x(self):
         # Xvfb writes the display number it chose to the pipe once it accepts clients.
         read_fd, write_fd = os.pipe()
+        # -noreset: the server would reset whenever its last client leaves (the bus launcher
+        # connects and leaves before anything else has connected), dropping what was set.
         self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp"], pass_fds=(write_fd,),
+                     "-noreset", "-nolisten", "tcp"], pass_fds=(write_fd,),
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         ready, _, _ = select.select([read_fd], [], [], START_TIMEOUT_S)

@@ -26,7 +26,12 @@ GLib = None
 def setUpModule():
     global session, pyatspi, GLib
     session = Session()
-    session.start()
+    try:
+        session.start()
+    except Exception:
+        # tearDownModule does not run after a failed set-up: end what did start.
+        session.stop()
+        raise
     # Imported only now: the client library connects to the bus named in the environment.
     import pyatspi as atspi
     from gi.repository import GLib as glib
