@@ -238,22 +238,28 @@ private slots:
             script.close();
             QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
         }
+        // The dialog opens in the Pictures folder with the default name, which is the old
+        // file's: the read-only folder is made the Pictures folder, so nothing needs typing
+        // into the dialog (its completer races with typed keys in a slow build).
+        const QString config = dir_.filePath(QStringLiteral("config-read-only"));
+        QVERIFY(QDir().mkpath(config));
+        {
+            QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+            QVERIFY(dirs.open(QIODevice::WriteOnly));
+            dirs.write(QStringLiteral("XDG_PICTURES_DIR=\"%1\"\n").arg(folder).toUtf8());
+        }
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config)); // inherited by the program
         StartProgram(name, program);
+        if (configBefore.isEmpty()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", configBefore);
+        }
 
         QVERIFY(program_->Keys({QStringLiteral("ctrl+s")}));
         const QString dialog = WaitForDialog(QStringLiteral("Zapisz wykres jako"));
         QVERIFY2(!dialog.isEmpty(), qPrintable(Fail(name, "no save dialog")));
-        // The file name field has the focus: the whole path replaces the default name.
-        QVERIFY(server_
-                    .Run(QStringLiteral("xdotool"),
-                         {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-                          QStringLiteral("ctrl+a")})
-                    .Ok());
-        QVERIFY(
-            server_
-                .Run(QStringLiteral("xdotool"),
-                     {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), path})
-                .Ok());
         QVERIFY(program_->Keys({QStringLiteral("Return")}));
         // The dialog's own question (the file exists), captioned as the dialog: Yes.
         const QString question = WaitForDialog(QStringLiteral("Zapisz wykres jako"), dialog);
