@@ -30,21 +30,36 @@ class Session:
         return p
 
     def _start_x(self):
-        # Xvfb writes the display number it chose to the pipe once it accepts clients.
-        read_fd, write_fd = os.pipe()
-        # -noreset: the server would reset whenever its last client leaves (the bus launcher
-        # connects and leaves before anything else has connected), dropping what was set.
-        self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
-                     "-noreset", "-nolisten", "tcp"], pass_fds=(write_fd,),
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        ready, _, _ = select.select([read_fd], [], [], START_TIMEOUT_S)
-        number = os.read(read_fd, 32).decode().strip() if ready else ""
-        os.close(read_fd)
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
-        self._spawn(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Xvfb writes the display number it chose to the pipe once it accepts clients. With
+        # other servers starting beside it, one now and then reports a number and then
+        # stops with a fatal error: the server is used only once it answers.
+        for _ in range(5):
+            read_fd, pipe_fd = os.pipe()
+            # A high descriptor number for the server's end: a low one (4, 5) can be
+            # taken over by the server's own files before it writes the number.
+            write_fd = os.dup2(pipe_fd, 200, inheritable=False)
+            os.close(pipe_fd)
+            # -noreset: the server would reset whenever its last client leaves (the bus
+            # launcher connects and leaves before anything else has connected).
+            xvfb = self._spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                                "1280x1024x24", "-noreset", "-nolisten", "tcp"],
+                               pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+            os.close(write_fd)
+            ready, _, _ = select.select([read_fd], [], [], START_TIMEOUT_S)
+            number = os.read(read_fd, 32).decode().strip() if ready else ""
+            os.close(read_fd)
+            if number and xvfb.poll() is None and subprocess.run(
+                    ["xdpyinfo", "-display", ":" + number], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL, timeout=15).returncode == 0:
+                self.env["DISPLAY"] = ":" + number
+                self._spawn(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                return
+            if xvfb.poll() is None:
+                os.killpg(xvfb.pid, signal.SIGTERM)
+            xvfb.wait()
+            self.processes.remove(xvfb)
+        raise RuntimeError("Xvfb did not start")
 
     def _start_buses(self):
         bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
