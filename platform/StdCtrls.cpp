@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace orvanta {
 
 TLabel::TLabel(QWidget* parent) : QWidget(parent), TControl(this) {
     setFocusPolicy(Qt::NoFocus);
+    text_.setTextFormat(Qt::PlainText);
 }
 
 void TLabel::SetCaption(const QString& caption) {
@@ -17,6 +19,7 @@ void TLabel::SetCaption(const QString& caption) {
         return;
     }
     caption_ = caption;
+    Measure();
     AdjustBounds();
     update();
     // Only while assistive technology listens: the captions change at every notification.
@@ -31,6 +34,17 @@ void TLabel::SetFont(const TFontSpec& font) {
     AdjustBounds();
 }
 
+void TLabel::Measure() {
+    text_.setText(caption_);
+    text_.prepare(QTransform(), font());
+    textWidth_ = QFontMetrics(font()).horizontalAdvance(caption_);
+    naturalWidth_ = QFontMetricsF(font()).horizontalAdvance(caption_);
+    // Control characters are laid out differently by a single-line drawText (a line
+    // break becomes a space): such captions keep the toolkit's text layout.
+    plain_ = std::none_of(caption_.cbegin(), caption_.cend(),
+                          [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 void TLabel::AdjustBounds() {
     if (AutoSize) {
         const QFontMetrics fm(font());
@@ -40,6 +54,7 @@ void TLabel::AdjustBounds() {
 
 void TLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
+        Measure();
         AdjustBounds();
     }
     QWidget::changeEvent(event);
@@ -56,9 +71,21 @@ void TLabel::paintEvent(QPaintEvent*) {
         // Centred on a whole pixel: the text starts at (box width − text width) / 2,
         // truncated, in pixels. Left to the toolkit, the offset keeps its half pixel and
         // the glyphs are placed between pixels. A text wider than the box starts left of
-        // it and is cut at both edges by the widget's clip.
-        const QFontMetrics fm(font());
-        p.drawText(QPoint((width() - fm.horizontalAdvance(caption_)) / 2, fm.ascent()), caption_);
+        // it and is cut at both edges by the widget's clip. The text was laid out and
+        // measured when the caption or font changed; its top-left corner is given here.
+        const int x = (width() - textWidth_) / 2;
+        if (plain_) {
+            p.drawStaticText(QPoint(x, 0), text_);
+        } else {
+            p.drawText(QPoint(x, QFontMetrics(font()).ascent()), caption_);
+        }
+        return;
+    }
+    if (plain_) {
+        // One line from the box's top edge, flush left or right, cut at the box's edges
+        // by the widget's clip; x in pixels, fractional as the toolkit's own layout has it.
+        const qreal x = Alignment == TAlignment::RightJustify ? width() - naturalWidth_ : 0.0;
+        p.drawStaticText(QPointF(x, 0), text_);
         return;
     }
     // One line only, cut at the box's edges by the widget's clip.

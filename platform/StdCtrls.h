@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStaticText>
 #include <QWidget>
 
 #include "platform/Control.h"
@@ -43,7 +44,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Lays out and measures the caption in the current font: when either changes, not
+    // at every paint.
+    void Measure();
+
     QString caption_;
+    QStaticText text_;       // caption_ laid out in font(), plain text
+    int textWidth_ = 0;      // caption_'s advance in font(), pixels
+    qreal naturalWidth_ = 0; // the same unrounded, pixels
+    bool plain_ = true;      // caption_ has no control characters
 };
 
 // A group box: an etched frame whose top edge runs through the middle of the caption,
