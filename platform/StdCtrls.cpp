@@ -19,7 +19,7 @@ void TLabel::SetCaption(const QString& caption) {
         return;
     }
     caption_ = caption;
-    Measure();
+    laidOut_ = false;
     AdjustBounds();
     update();
     // Only while assistive technology listens: the captions change at every notification.
@@ -34,11 +34,18 @@ void TLabel::SetFont(const TFontSpec& font) {
     AdjustBounds();
 }
 
-void TLabel::Measure() {
+void TLabel::LayOut() {
+    laidOut_ = true;
+    laidOutFor_ = Alignment;
     text_.setText(caption_);
     text_.prepare(QTransform(), font());
-    textWidth_ = QFontMetrics(font()).horizontalAdvance(caption_);
-    naturalWidth_ = QFontMetricsF(font()).horizontalAdvance(caption_);
+    // The caption's advance, measured only where the alignment needs it: unrounded for
+    // the right edge, rounded half up to whole pixels (as the integer metrics round it)
+    // for the centring.
+    naturalWidth_ = Alignment == TAlignment::LeftJustify
+                        ? 0.0
+                        : QFontMetricsF(font()).horizontalAdvance(caption_);
+    textWidth_ = qRound(naturalWidth_);
     // Control characters are laid out differently by a single-line drawText (a line
     // break becomes a space): such captions keep the toolkit's text layout.
     plain_ = std::none_of(caption_.cbegin(), caption_.cend(),
@@ -54,10 +61,18 @@ void TLabel::AdjustBounds() {
 
 void TLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        Measure();
+        laidOut_ = false;
         AdjustBounds();
     }
     QWidget::changeEvent(event);
+}
+
+bool TLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        // An opaque label fills its whole box: nothing beneath it needs painting first.
+        setAttribute(Qt::WA_OpaquePaintEvent, !Transparent);
+    }
+    return QWidget::event(event);
 }
 
 void TLabel::paintEvent(QPaintEvent*) {
@@ -67,6 +82,9 @@ void TLabel::paintEvent(QPaintEvent*) {
     }
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
+    if (!laidOut_ || laidOutFor_ != Alignment) {
+        LayOut(); // once per caption, font or alignment, at its first paint
+    }
     if (Alignment == TAlignment::Center) {
         // Centred on a whole pixel: the text starts at (box width − text width) / 2,
         // truncated, in pixels. Left to the toolkit, the offset keeps its half pixel and
@@ -122,11 +140,16 @@ void TGroupBox::paintEvent(QPaintEvent* event) {
     const int top = lineHeight_ / 2; // the frame's top edge, through the caption
     const int w = width();
     const int h = height();
-    // Etched: a shadow rectangle with a highlight rectangle one pixel below and right.
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(0, top, w - 2, h - top - 2);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(1, top + 1, w - 2, h - top - 2);
+    // Etched: a shadow rectangle with a highlight rectangle one pixel below and right,
+    // in the two outermost columns and rows on each side; a paint inside them (beneath a
+    // slider's thumb, say) has no frame to draw.
+    const QRect inside(QPoint(2, top + 2), QPoint(w - 3, h - 3));
+    if (!inside.contains(event->region().boundingRect())) {
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(0, top, w - 2, h - top - 2);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(1, top + 1, w - 2, h - top - 2);
+    }
     if (measured_.isEmpty()) {
         return;
     }

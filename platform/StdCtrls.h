@@ -27,7 +27,7 @@ public:
 
     bool AutoSize = true;
     TAlignment Alignment = TAlignment::LeftJustify;
-    bool Transparent = false;
+    bool Transparent = false; // taken into account when the label is first shown
 
     // The control this label names for assistive technology (its buddy); may be null.
     QPointer<QWidget> FocusControl;
@@ -40,19 +40,22 @@ public:
     void AdjustBounds();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // Lays out and measures the caption in the current font: when either changes, not
-    // at every paint.
-    void Measure();
+    // Lays out and measures the caption in the current font: at the first paint after
+    // either changes, not at every paint, and not for a caption replaced unseen.
+    void LayOut();
 
     QString caption_;
     QStaticText text_;       // caption_ laid out in font(), plain text
     int textWidth_ = 0;      // caption_'s advance in font(), pixels
     qreal naturalWidth_ = 0; // the same unrounded, pixels
     bool plain_ = true;      // caption_ has no control characters
+    bool laidOut_ = false;   // text_ and the widths belong to caption_ and font()
+    TAlignment laidOutFor_ = TAlignment::LeftJustify; // and to this alignment
 };
 
 // A group box: an etched frame whose top edge runs through the middle of the caption,

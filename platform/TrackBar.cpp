@@ -56,14 +56,27 @@ bool TTrackBar::MoveTo(int position) {
     if (clamped == position_) {
         return false;
     }
+    // Only the thumb moves: its old and its new cell are repainted, not the groove, the
+    // ticks or the labels that touch the control's edges.
     position_ = clamped;
-    update();
+    UpdateThumbMove();
     // Every change of position by the user, told to assistive technology while it listens.
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent changed(this, position_);
         QAccessible::updateAccessibility(&changed);
     }
     return true;
+}
+
+void TTrackBar::UpdateThumbMove() {
+    if (paintedThumb_.isNull()) {
+        update(); // nothing painted yet
+        return;
+    }
+    // The outline's one-pixel pen may reach a pixel beyond the cell.
+    constexpr QMargins pen(1, 1, 1, 1);
+    update(paintedThumb_ + pen);
+    update(ThumbRect() + pen);
 }
 
 void TTrackBar::Notify() {
@@ -122,7 +135,7 @@ QSize TTrackBar::sizeHint() const {
     return {184, 33};
 }
 
-void TTrackBar::paintEvent(QPaintEvent*) {
+void TTrackBar::paintEvent(QPaintEvent* event) {
     // The style places the groove and the thumb (as everywhere in this class); the look
     // is the track bar's own, with no selection range filled in.
     QStyleOptionSlider opt;
@@ -130,23 +143,41 @@ void TTrackBar::paintEvent(QPaintEvent*) {
     TTrackBarLook look;
     look.groove = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this);
     look.thumb = ThumbRect();
-    // A tick every Frequency positions and one at each end; more ticks than the groove
-    // has columns would only fill it, so a huge range shows its two ends.
-    const long long step = std::max(Frequency, 1);
-    const long long span = static_cast<long long>(max_) - min_;
-    if (span / step < look.groove.width()) {
-        for (long long v = min_; v <= max_; v += step) {
-            look.ticks.append(PointOfPosition(static_cast<int>(v)).x());
-        }
-    } else {
-        look.ticks.append(PointOfPosition(min_).x());
-    }
-    if (look.ticks.last() != PointOfPosition(max_).x()) {
-        look.ticks.append(PointOfPosition(max_).x());
+    // Any change of position marks the whole new cell for repainting, so the thumb
+    // on the screen is the one painted last.
+    paintedThumb_ = look.thumb;
+    // The tick marks lie below the thumb's cell: a repaint of the thumb's path alone (a
+    // movement) does not reach them and needs no columns for them.
+    if (event->rect().bottom() >= TickTop(look.thumb)) {
+        look.ticks = TickColumns();
     }
     look.focused = hasFocus();
+    look.repainted = event->rect();
     QPainter p(this);
     PaintTrackBar(p, palette(), rect(), look);
+}
+
+QList<int> TTrackBar::TickColumns() const {
+    // A tick every Frequency positions and one at each end; more ticks than the groove
+    // has columns would only fill it, so a huge range shows its two ends.
+    QList<int> ticks;
+    QStyleOptionSlider opt;
+    InitStyleOption(&opt);
+    const int grooveWidth =
+        style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, this).width();
+    const long long step = std::max(Frequency, 1);
+    const long long span = static_cast<long long>(max_) - min_;
+    if (span / step < grooveWidth) {
+        for (long long v = min_; v <= max_; v += step) {
+            ticks.append(PointOfPosition(static_cast<int>(v)).x());
+        }
+    } else {
+        ticks.append(PointOfPosition(min_).x());
+    }
+    if (ticks.last() != PointOfPosition(max_).x()) {
+        ticks.append(PointOfPosition(max_).x());
+    }
+    return ticks;
 }
 
 bool TTrackBar::IsNavigationKey(int key) {

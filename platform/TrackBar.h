@@ -11,6 +11,7 @@
 //          repeats while held, until the thumb reaches the pointer; a drag of the thumb
 //          follows the pointer in whole steps, notifying at each new position.
 
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 
@@ -62,6 +63,8 @@ protected:
 
 private:
     void InitStyleOption(QStyleOptionSlider* opt) const;
+    void UpdateThumbMove(); // repaints the thumb's cell on the screen and its new cell
+    QList<int> TickColumns() const;
     int PositionAt(int x) const; // position whose thumb centre is nearest pixel column x
     bool MoveTo(int position);   // clamps; true when the position changed
     void MoveByKey(int target);  // a key press's movement: notifies when the thumb moved
@@ -78,6 +81,7 @@ private:
     QPoint pagePointer_;
     bool notifying_ = false;
     QTimer pageTimer_;
+    QRect paintedThumb_; // the thumb's cell at the last paint
 };
 
 } // namespace orvanta

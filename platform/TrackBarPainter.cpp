@@ -45,12 +45,13 @@ void PaintTrackBar(QPainter& p, const QPalette& palette, const QRect& bounds,
 
     // Tick marks below the thumb's point, in the text colour.
     p.setPen(palette.color(QPalette::WindowText));
-    const int tickTop = t.bottom() + 1 + TickGap;
+    const int tickTop = TickTop(t);
     for (const int x : look.ticks) {
         p.drawLine(x, tickTop, x, tickTop + TickLength - 1);
     }
 
-    if (look.focused) {
+    // The focus frame runs along the outermost columns and rows.
+    if (look.focused && !bounds.adjusted(1, 1, -1, -1).contains(look.repainted)) {
         // The keyboard focus: a dotted rectangle just inside the control's edges, under
         // the thumb.
         QPen dotted(palette.color(QPalette::WindowText));
@@ -64,6 +65,10 @@ void PaintTrackBar(QPainter& p, const QPalette& palette, const QRect& bounds,
     p.setBrush(palette.color(QPalette::Light));
     p.drawPolygon(ThumbOutline(t));
     p.setBrush(Qt::NoBrush);
+}
+
+int TickTop(const QRect& thumb) {
+    return thumb.bottom() + 1 + TickGap;
 }
 
 } // namespace orvanta

@@ -17,9 +17,13 @@ struct TTrackBarLook {
     QRect thumb;      // the thumb's cell at the current position
     QList<int> ticks; // the tick marks' columns (the thumb's centre at those positions)
     bool focused = false;
+    QRect repainted; // the part being repainted (all when empty): parts outside are skipped
 };
 
 void PaintTrackBar(QPainter& p, const QPalette& palette, const QRect& bounds,
                    const TTrackBarLook& look);
+
+// The first row of the tick marks below a thumb's cell.
+int TickTop(const QRect& thumb);
 
 } // namespace orvanta

@@ -87,6 +87,9 @@ private slots:
         font.setPixelSize(pixelSize + 1);
         label->setFont(font);
         QCOMPARE(Shown(*label), Expected(*label));
+        // The alignment changed after the caption was laid out: measured again.
+        label->Alignment = static_cast<TAlignment>((alignment + 1) % 3);
+        QCOMPARE(Shown(*label), Expected(*label));
     }
 };
 

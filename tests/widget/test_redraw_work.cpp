@@ -4,7 +4,9 @@
 // the pictures and the frame values as a full redraw would; a picture that something else
 // drew over is drawn again. Also the group box caption, measured when it changes.
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QScreen>
 #include <QTest>
 
 #include "app/Main.h"
@@ -120,6 +122,91 @@ private slots:
         if (slider == "tbrRegulacjaWspLinA") {
             QCOMPARE(w->lblWartoscWspLinA->Caption(), QStringLiteral("3"));
             QCOMPARE(w->lblPrzepisFunkcjiLiniowej->Caption(), QStringLiteral("y = 3x + 3"));
+        }
+    }
+
+    // What reaches the screen after each movement is the whole window as a full repaint
+    // draws it now: the parts repainted (the thumb's old and new cell, the labels, the
+    // image) leave nothing stale behind, wherever the thumb jumps and with the focus
+    // frame drawn around the slider.
+    void screenAfterMovesIsFullRepaint_data() {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<bool>("quadraticPage");
+        QTest::addRow("linear a") << "tbrRegulacjaWspLinA" << false;
+        QTest::addRow("linear b") << "tbrRegulacjaWspLinB" << false;
+        QTest::addRow("quadratic c") << "tbrRegulacjaWspKwC" << true;
+        QTest::addRow("graph size") << "tbrRegulacjaSkaliWykresu" << false;
+    }
+    void screenAfterMovesIsFullRepaint() {
+        QFETCH(QString, slider);
+        QFETCH(bool, quadraticPage);
+        if (quadraticPage) {
+            w->pctOrvanta->SetActivePage(w->tshFunkcjaKwadratowa);
+        }
+        TTrackBar* s = Slider(slider);
+        QVERIFY(s != nullptr);
+        s->setFocus();
+        QApplication::processEvents();
+        const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Right,    Qt::Key_End,   Qt::Key_Left,
+                                Qt::Key_Home,  Qt::Key_PageDown, Qt::Key_Right, Qt::Key_PageUp};
+        for (const Qt::Key key : keys) {
+            QTest::keyClick(s, key);
+            QApplication::processEvents();
+            // The screen keeps what was flushed from the window's backing store; grab()
+            // paints every control afresh.
+            const QImage screen =
+                w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage full = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(screen.size(), full.size());
+            QVERIFY2(screen == full, qPrintable(QStringLiteral("stale pixels after key %1 at %2")
+                                                    .arg(key, 0, 16)
+                                                    .arg(s->Position())));
+        }
+    }
+
+    // A repaint of any part of a control (another window uncovering it, say) gives that
+    // part as a full repaint draws it: the frame lines along the edges are not left out
+    // of a repaint that reaches them, nor the caption or the focus frame.
+    void partialRepaintIsFullRepaint_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("part");
+        for (const char* name : {"tbrRegulacjaWspLinA", "gbxWspolczynnikiLiniowe"}) {
+            const QString control = QString::fromLatin1(name);
+            QTest::addRow("%s top-left corner", name) << control << QRect(0, 0, 3, 3);
+            QTest::addRow("%s left edge", name) << control << QRect(0, 12, 2, 8);
+            QTest::addRow("%s right edge", name) << control << QRect(-2, 10, 2, 10);
+            QTest::addRow("%s bottom edge", name) << control << QRect(60, -2, 20, 2);
+            QTest::addRow("%s inside", name) << control << QRect(40, 20, 9, 9);
+        }
+    }
+    void partialRepaintIsFullRepaint() {
+        QFETCH(QString, control);
+        QFETCH(QRect, part);
+        QWidget* c = w->findChild<QWidget*>(control);
+        QVERIFY(c != nullptr);
+        Slider("tbrRegulacjaWspLinA")->setFocus(); // its focus frame is drawn
+        QApplication::processEvents();
+        // Negative coordinates count from the right or bottom edge.
+        const QRect local(part.x() < 0 ? c->width() + part.x() : part.x(),
+                          part.y() < 0 ? c->height() + part.y() : part.y(), part.width(),
+                          part.height());
+        c->repaint(local);
+        const QRect inWindow(c->mapTo(w.get(), local.topLeft()), local.size());
+        const QImage screen = w->screen()->grabWindow(w->winId()).toImage().copy(inWindow);
+        const QImage full = w->grab().toImage().copy(inWindow);
+        QCOMPARE(screen.convertToFormat(QImage::Format_RGB32),
+                 full.convertToFormat(QImage::Format_RGB32));
+        if (dynamic_cast<TTrackBar*>(c) != nullptr &&
+            !QByteArray(QTest::currentDataTag()).endsWith("inside")) {
+            // The focused slider's edges carry the dots of its focus frame.
+            bool dotted = false;
+            const QRgb text = c->palette().color(QPalette::WindowText).rgb();
+            for (int y = 0; y < full.height(); ++y) {
+                for (int x = 0; x < full.width(); ++x) {
+                    dotted = dotted || full.pixel(x, y) == text;
+                }
+            }
+            QVERIFY2(dotted, "no focus frame on the slider's edge");
         }
     }
 
