@@ -24,10 +24,18 @@ Ramka<Extended> WarstwaRamki::Wstaw(TCanvas& canvas, int p, int width, int heigh
         return RysujRamke(canvas, p, width, height);
     }
     if (!Trzyma(p, width, height, canvas.Font.Spec())) {
+        const bool powtorzona = p == p_ && width == szerokosc_ && height == wysokosc_ &&
+                                TaSamaCzcionka(canvas.Font.Spec(), czcionka_);
         ramka_ = RysujRamke(canvas, p, width, height);
-        piksele_ = bitmap.copy();
         p_ = p;
+        szerokosc_ = width;
+        wysokosc_ = height;
         czcionka_ = canvas.Font.Spec();
+        if (!powtorzona) {
+            piksele_ = QImage(); // drawn once so far: not kept
+            return ramka_;
+        }
+        piksele_ = bitmap.copy();
         pioro_ = canvas.Pen;
         pedzel_ = canvas.Brush;
         kolorCzcionki_ = canvas.Font.Color;

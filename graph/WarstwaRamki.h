@@ -4,7 +4,8 @@
 // the frame values it was drawn from and the canvas state drawing it left behind. The
 // frame depends on nothing else (the canvas font aside, which is part of the key), so a
 // redraw of a graph puts the kept frame on its image with one copy and draws only the
-// curve over it.
+// curve over it. A frame is kept from its second drawing on: a graph drawn once (the one
+// shown at start, or at each step of the graph size) spends no memory on a copy.
 
 #include <QImage>
 #include <QPoint>
@@ -19,15 +20,19 @@ public:
     // Leaves on `canvas`, a bitmap of width × height pixels, the pixels and the canvas
     // state (pen, brush, font colour, pen position) that RysujRamke(canvas, p, width,
     // height) leaves, and returns the same frame values. The frame is drawn only when p,
-    // the size or the canvas font differ from the kept ones; it is kept afterwards.
+    // the size or the canvas font differ from the kept ones; it is kept when they are
+    // those of the frame drawn before.
     Ramka<Extended> Wstaw(TCanvas& canvas, int p, int width, int height);
 
     // True when the frame for p on a width × height bitmap in this font is kept.
     bool Trzyma(int p, int width, int height, const TFontSpec& font) const;
 
 private:
-    QImage piksele_; // the kept frame, width × height pixels; null until the first one
+    QImage piksele_; // the kept frame, width × height pixels, or null
+    // The last frame drawn or kept: its graph size, bitmap size and font.
     int p_ = 0;
+    int szerokosc_ = 0;
+    int wysokosc_ = 0;
     TFontSpec czcionka_;
     Ramka<Extended> ramka_{};
     TPen pioro_;

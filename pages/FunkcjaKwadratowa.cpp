@@ -40,12 +40,19 @@ void TfrmOrvanta::RysujWykresFunkcjiKwadratowej() {
         UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
         return;
     }
-    {
-        const TCanvasBatch batch(image->Canvas()); // one repaint request for the whole picture
-        RysujUkladWspolrzednych(image);
-        RysujParabole(image->Canvas(), BiezacaRamka(), a, b, c);
+    // Drawn now on the page shown; on a hidden page, when the picture is first needed.
+    const bool drawn = image->DrawWhenNeeded(key, [this, image, key, a, b, c] {
+        {
+            const TCanvasBatch batch(image->Canvas()); // one repaint request for the picture
+            RysujUkladWspolrzednych(image);
+            RysujParabole(image->Canvas(), BiezacaRamka(), a, b, c);
+        }
+        image->SetPictureKey(key);
+    });
+    if (!drawn) {
+        // The frame values are set now, as the frame routine would set them.
+        UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
     }
-    image->SetPictureKey(key);
     PokazOpisWykresuKwadratowego(*this);
 }
 

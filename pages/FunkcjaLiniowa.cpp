@@ -36,12 +36,19 @@ void TfrmOrvanta::RysujWykresFunkcjiLiniowej() {
         UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
         return;
     }
-    {
-        const TCanvasBatch batch(image->Canvas()); // one repaint request for the whole picture
-        RysujUkladWspolrzednych(image);
-        RysujProsta(image->Canvas(), BiezacaRamka(), a, b);
+    // Drawn now on the page shown; on a hidden page, when the picture is first needed.
+    const bool drawn = image->DrawWhenNeeded(key, [this, image, key, a, b] {
+        {
+            const TCanvasBatch batch(image->Canvas()); // one repaint request for the picture
+            RysujUkladWspolrzednych(image);
+            RysujProsta(image->Canvas(), BiezacaRamka(), a, b);
+        }
+        image->SetPictureKey(key);
+    });
+    if (!drawn) {
+        // The frame values are set now, as the frame routine would set them.
+        UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
     }
-    image->SetPictureKey(key);
     PokazOpisWykresuLiniowego(*this);
 }
 

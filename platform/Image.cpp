@@ -12,6 +12,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this) {}
 TImage::~TImage() = default;
 
 TCanvas& TImage::Canvas() {
+    DrawPending();
     if (!bitmap_) {
         bitmap_ = std::make_unique<TBitmap>(width(), height());
         bitmap_->Canvas().OnChange = [this] { update(); };
@@ -29,12 +30,46 @@ void TImage::SetPictureKey(std::vector<int> key) {
 }
 
 bool TImage::ShowsPicture(const std::vector<int>& key) const {
+    if (pendingDraw_) {
+        return key == pendingKey_;
+    }
     return bitmap_ && !pictureKey_.empty() && key == pictureKey_ &&
            bitmap_->Canvas().Changes() == changesAtKey_;
 }
 
+bool TImage::DrawWhenNeeded(std::vector<int> key, std::function<void()> draw) {
+    if (isVisible()) {
+        pendingDraw_ = nullptr;
+        draw();
+        return true;
+    }
+    pendingKey_ = std::move(key);
+    pendingDraw_ = std::move(draw);
+    return false;
+}
+
+void TImage::DrawPending() const {
+    if (pendingDraw_) {
+        // Taken out first: the drawing uses the canvas, which asks for pending drawing.
+        const std::function<void()> draw = std::move(pendingDraw_);
+        pendingDraw_ = nullptr;
+        draw();
+    }
+}
+
+bool TImage::HasBitmap() const {
+    DrawPending();
+    return bitmap_ != nullptr;
+}
+
 QImage TImage::Picture() const {
+    DrawPending();
     return bitmap_ ? bitmap_->Image() : picture_;
+}
+
+void TImage::showEvent(QShowEvent* event) {
+    DrawPending();
+    QWidget::showEvent(event);
 }
 
 bool TImage::LoadPicture(const QString& path) {
@@ -51,6 +86,7 @@ bool TImage::LoadPicture(const QString& path) {
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
+    DrawPending();
     const QImage& shown = bitmap_ ? bitmap_->Image() : picture_;
     if (shown.isNull()) {
         return;

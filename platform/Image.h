@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
 
     bool Windowed() const override { return false; }
     TCanvas& Canvas();
-    bool HasBitmap() const { return bitmap_ != nullptr; }
+    bool HasBitmap() const;
     // The picture the control shows: the bitmap, a loaded picture, or a null image.
     QImage Picture() const;
 
@@ -32,15 +33,27 @@ public:
     void SetPictureKey(std::vector<int> key);
     bool ShowsPicture(const std::vector<int>& key) const;
 
+    // Such a routine may leave the drawing of a picture nobody sees yet to the moment it
+    // is needed. `draw` draws the picture that `key` stands for and records the key. It
+    // runs at once while the control is visible and returns true; otherwise it is kept
+    // (replacing any kept before, and counted as shown by ShowsPicture) and runs before
+    // the control is shown or painted, and before its canvas, bitmap or picture is used.
+    bool DrawWhenNeeded(std::vector<int> key, std::function<void()> draw);
+
     // Shows a picture file unscaled; with AutoSize the control takes the picture's size.
     bool AutoSize = false;
     bool LoadPicture(const QString& path);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void DrawPending() const;
+
     std::unique_ptr<TBitmap> bitmap_;
+    mutable std::function<void()> pendingDraw_; // a picture still to draw, or empty
+    std::vector<int> pendingKey_;
     QImage picture_;
     std::vector<int> pictureKey_;
     std::uint64_t changesAtKey_ = 0; // the canvas's Changes() when the key was recorded

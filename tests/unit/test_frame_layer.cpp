@@ -84,6 +84,28 @@ private slots:
         }
     }
 
+    // A frame is kept only once it is drawn a second time in a row: a graph drawn once
+    // costs no copy.
+    void keptFromTheSecondDrawing_data() {
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("once") << QList<int>{6} << false;
+        QTest::addRow("twice") << QList<int>{6, 6} << true;
+        QTest::addRow("twice, another between") << QList<int>{6, 7, 6} << false;
+        QTest::addRow("another, then twice") << QList<int>{7, 6, 6} << true;
+        QTest::addRow("kept, then another") << QList<int>{6, 6, 6, 7} << false;
+    }
+    void keptFromTheSecondDrawing() {
+        QFETCH(QList<int>, sizes);
+        QFETCH(bool, kept);
+        WarstwaRamki layer;
+        TBitmap bitmap(kWidth, kHeight);
+        for (const int p : sizes) {
+            layer.Wstaw(bitmap.Canvas(), p, kWidth, kHeight);
+        }
+        QCOMPARE(layer.Trzyma(sizes.last(), kWidth, kHeight, bitmap.Canvas().Font.Spec()), kept);
+    }
+
     // Two bitmaps share one layer, as the two graph images do.
     void sharedByTwoBitmaps() {
         WarstwaRamki layer;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/Main.h"
+#include "tests/support/ExpectedGraph.h"
 #include "tests/support/TestMain.h"
 #include "tests/widget/WindowDriver.h"
 
@@ -62,18 +63,30 @@ private slots:
         w.reset();
     }
 
+    // On the page shown, each routine asks once for a repaint however much it draws; the
+    // graph on a hidden page is not drawn until it is needed (here: read), then once.
     void oneRepaintRequestPerRoutine_data() {
         QTest::addColumn<QString>("slider");
+        QTest::addColumn<bool>("quadraticPage");
         QTest::addColumn<int>("linearRequests");
         QTest::addColumn<int>("quadraticRequests");
-        QTest::addRow("linear coefficient") << "tbrRegulacjaWspLinA" << 1 << 0;
-        QTest::addRow("quadratic coefficient") << "tbrRegulacjaWspKwB" << 0 << 1;
-        QTest::addRow("graph size, new frame") << "tbrRegulacjaSkaliWykresu" << 1 << 1;
+        QTest::addColumn<int>("hiddenRequestsWhenRead");
+        QTest::addRow("linear coefficient") << "tbrRegulacjaWspLinA" << false << 1 << 0 << 0;
+        QTest::addRow("quadratic coefficient") << "tbrRegulacjaWspKwB" << true << 0 << 1 << 0;
+        QTest::addRow("graph size, linear page")
+            << "tbrRegulacjaSkaliWykresu" << false << 1 << 0 << 1;
+        QTest::addRow("graph size, quadratic page")
+            << "tbrRegulacjaSkaliWykresu" << true << 0 << 1 << 1;
     }
     void oneRepaintRequestPerRoutine() {
         QFETCH(QString, slider);
+        QFETCH(bool, quadraticPage);
         QFETCH(int, linearRequests);
         QFETCH(int, quadraticRequests);
+        QFETCH(int, hiddenRequestsWhenRead);
+        if (quadraticPage) {
+            w->pctOrvanta->SetActivePage(w->tshFunkcjaKwadratowa);
+        }
         TTrackBar* s = Slider(slider);
         QVERIFY(s != nullptr);
         int linear = 0;
@@ -85,6 +98,49 @@ private slots:
         QTest::keyPress(s, Qt::Key_End);
         QCOMPARE(linear, linearRequests);
         QCOMPARE(quadratic, quadraticRequests);
+        TImage* hidden =
+            quadraticPage ? w->imgWykresFunkcjiLiniowej : w->imgWykresFunkcjiKwadratowej;
+        (void)hidden->Picture();
+        QCOMPARE(quadraticPage ? linear : quadratic, hiddenRequestsWhenRead);
+    }
+
+    // A window just made, not yet shown, has both graphs still to draw; the frame values
+    // are those of its graph size already.
+    void frameValuesSetBeforeAnyGraphIsDrawn() {
+        xMin = xMax = ekranLewy = ekranPrawy = ekranGorny = ekranDolny = ekranX0 = ekranY0 = 99;
+        const auto fresh = std::make_unique<TfrmOrvanta>(0);
+        frmOrvanta = w.get();
+        const QString why = FrameValuesAt(6);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+
+    // The graph of a hidden page, left undrawn through several changes, is the graph of
+    // the last of them when the page is shown, drawn once, and the frame values were
+    // set at every change as a full redraw sets them.
+    void hiddenGraphDrawnWhenShown() {
+        int quadratic = 0;
+        CountRequests(w->imgWykresFunkcjiKwadratowej, quadratic);
+        TTrackBar* size = Slider("tbrRegulacjaSkaliWykresu");
+        size->setFocus();
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Home, Qt::Key_PageDown}) {
+            QTest::keyClick(size, key);
+            const QString why = FrameValuesAt(size->Position());
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+        QCOMPARE(size->Position(), 3);
+        QCOMPARE(quadratic, 0);
+        w->pctOrvanta->SetActivePage(w->tshFunkcjaKwadratowa);
+        QCOMPARE(quadratic, 1);
+        QApplication::processEvents();
+        TImage* image = w->imgWykresFunkcjiKwadratowej;
+        const QImage screen = w->screen()
+                                  ->grabWindow(w->winId())
+                                  .toImage()
+                                  .copy(QRect(image->mapTo(w.get(), QPoint(0, 0)), image->size()));
+        const QString why =
+            test::CompareWithExpected(screen, {}, test::BuildExpectedQuadraticGraph(3, 2, 3, 4));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(quadratic, 1);
     }
 
     void keyUpDrawsNothingAgain_data() {
