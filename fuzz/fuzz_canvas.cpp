@@ -5,7 +5,9 @@
 //     the middle of a larger buffer; AddressSanitizer watches beyond the buffer);
 //   - 1-pixel lines paint only where the line rule allows, one pixel for every step in
 //     view, and leave every other pixel as it was (a slow per-pixel reference below);
-//   - fills and text cells change nothing outside their rectangle.
+//   - fills and text cells change nothing outside their rectangle;
+//   - nothing changes outside the area the canvas reports as changed (what gets
+//     repainted, and what a kept frame puts back).
 // A failed check aborts with a message; libFuzzer keeps the input.
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
@@ -276,6 +279,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         }
+        // Whatever the call changed lies in the area the canvas reports for repainting
+        // (and for putting a kept frame back).
+        const QRect area = c.TakeChangedArea();
+        CheckOnlyInside(
+            g, before, area.left(), area.top(), std::int64_t{area.left()} + area.width(),
+            std::int64_t{area.top()} + area.height(), "a pixel changed outside the reported area");
         g.CheckGuard();
     }
     return 0;

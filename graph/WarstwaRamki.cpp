@@ -5,6 +5,12 @@
 namespace orvanta {
 namespace {
 
+// Marks are unique over all layers of the program.
+std::uint64_t NowyZnacznik() {
+    static std::uint64_t ostatni = 0;
+    return ++ostatni;
+}
+
 bool TaSamaCzcionka(const TFontSpec& a, const TFontSpec& b) {
     return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Charset == b.Charset;
 }
@@ -33,16 +39,24 @@ Ramka<Extended> WarstwaRamki::Wstaw(TCanvas& canvas, int p, int width, int heigh
         czcionka_ = canvas.Font.Spec();
         if (!powtorzona) {
             piksele_ = QImage(); // drawn once so far: not kept
+            znacznik_ = 0;
             return ramka_;
         }
         piksele_ = bitmap.copy();
+        znacznik_ = NowyZnacznik();
+        canvas.Mark(znacznik_);
         pioro_ = canvas.Pen;
         pedzel_ = canvas.Brush;
         kolorCzcionki_ = canvas.Font.Color;
         pozycjaPiora_ = canvas.PenPos();
         return ramka_;
     }
-    canvas.Draw(0, 0, piksele_);
+    if (canvas.MarkTag() == znacznik_) {
+        canvas.CopyArea(piksele_, canvas.ChangedSinceMark()); // only what was drawn over
+    } else {
+        canvas.Draw(0, 0, piksele_);
+    }
+    canvas.Mark(znacznik_);
     canvas.Pen = pioro_;
     canvas.Brush = pedzel_;
     canvas.Font.Color = kolorCzcionki_;

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <cstdint>
 
 #include "graph/Ramka.h"
 #include "platform/Canvas.h"
@@ -39,6 +40,10 @@ private:
     TBrush pedzel_;
     TColor kolorCzcionki_ = clWindowText;
     QPoint pozycjaPiora_; // bitmap pixels
+    // The mark left on a canvas the kept frame was put on (see TCanvas::Mark); 0 while no
+    // frame is kept. A canvas still carrying it differs from the frame only where it was
+    // drawn on since, and only that part is put back.
+    std::uint64_t znacznik_ = 0;
 };
 
 // The one layer both graph images share: they have the same size, so whichever draws

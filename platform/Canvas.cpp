@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Raster.h"
 
@@ -60,6 +62,93 @@ int TCanvasFont::Width(const QString& text) const {
     return w;
 }
 
+void TCanvas::Touched(std::int64_t left, std::int64_t top, std::int64_t right,
+                      std::int64_t bottom) {
+    left = std::clamp<std::int64_t>(left, 0, image_.width());
+    right = std::clamp<std::int64_t>(right, 0, image_.width());
+    top = std::clamp<std::int64_t>(top, 0, image_.height());
+    bottom = std::clamp<std::int64_t>(bottom, 0, image_.height());
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    const QRect area(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                     QPoint(static_cast<int>(right - 1), static_cast<int>(bottom - 1)));
+    changedArea_ |= area;
+    sinceMark_ |= area;
+}
+
+void TCanvas::TouchedByLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+    // The line's pixels lie within half a pixel of the segment, each widened by the pen's
+    // square: the part of the segment inside the bitmap grown by that reach (Liang-Barsky
+    // clipping), widened by it again and by a pixel, holds them all.
+    const double reach = 1.0 + std::clamp(Pen.Width, 1, std::max(image_.width(), image_.height()));
+    const double lo[2] = {-reach, -reach};
+    const double hi[2] = {image_.width() - 1 + reach, image_.height() - 1 + reach};
+    const double start[2] = {double(x0), double(y0)};
+    const double delta[2] = {double(x1) - x0, double(y1) - y0};
+    double from = 0.0;
+    double to = 1.0;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0.0) {
+            if (start[axis] < lo[axis] || start[axis] > hi[axis]) {
+                return; // parallel to this side and outside it: nothing drawn
+            }
+            continue;
+        }
+        double t0 = (lo[axis] - start[axis]) / delta[axis];
+        double t1 = (hi[axis] - start[axis]) / delta[axis];
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        from = std::max(from, t0);
+        to = std::min(to, t1);
+    }
+    if (from > to) {
+        return;
+    }
+    const double ax = start[0] + from * delta[0];
+    const double bx = start[0] + to * delta[0];
+    const double ay = start[1] + from * delta[1];
+    const double by = start[1] + to * delta[1];
+    Touched(static_cast<std::int64_t>(std::floor(std::min(ax, bx) - reach)),
+            static_cast<std::int64_t>(std::floor(std::min(ay, by) - reach)),
+            static_cast<std::int64_t>(std::ceil(std::max(ax, bx) + reach)) + 1,
+            static_cast<std::int64_t>(std::ceil(std::max(ay, by) + reach)) + 1);
+}
+
+QRect TCanvas::TakeChangedArea() {
+    return std::exchange(changedArea_, QRect());
+}
+
+void TCanvas::Mark(std::uint64_t tag) {
+    markTag_ = tag;
+    sinceMark_ = QRect();
+}
+
+void TCanvas::CopyArea(const QImage& picture, const QRect& area) {
+    const QRect part = area & image_.rect() & picture.rect();
+    if (part.isEmpty() || picture.format() != image_.format()) {
+        return;
+    }
+    const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(std::uint32_t);
+    if (part.width() == image_.width() && picture.bytesPerLine() == image_.bytesPerLine() &&
+        static_cast<qsizetype>(bytes) == image_.bytesPerLine()) {
+        // Whole rows of the same length: one copy of the block.
+        std::memcpy(image_.scanLine(part.top()), picture.constScanLine(part.top()),
+                    bytes * static_cast<std::size_t>(part.height()));
+    } else {
+        for (int row = part.top(); row <= part.bottom(); ++row) {
+            std::memcpy(reinterpret_cast<std::uint32_t*>(image_.scanLine(row)) + part.left(),
+                        reinterpret_cast<const std::uint32_t*>(picture.constScanLine(row)) +
+                            part.left(),
+                        bytes);
+        }
+    }
+    Touched(part.left(), part.top(), std::int64_t{part.right()} + 1,
+            std::int64_t{part.bottom()} + 1);
+    Changed();
+}
+
 void TCanvas::Changed() {
     ++changes_;
     if (batchDepth_ == 0 && OnChange) {
@@ -100,6 +189,7 @@ void TCanvas::Draw(std::int32_t x, std::int32_t y, const QImage& picture) {
             std::memcpy(image_.scanLine(static_cast<int>(top)),
                         source.constScanLine(static_cast<int>(top - y)),
                         bytes * static_cast<std::size_t>(bottom - top));
+            Touched(left, top, right, bottom);
             Changed();
             return;
         }
@@ -111,12 +201,14 @@ void TCanvas::Draw(std::int32_t x, std::int32_t y, const QImage& picture) {
                 reinterpret_cast<std::uint32_t*>(image_.scanLine(static_cast<int>(row))) + left;
             std::memcpy(to, from, bytes);
         }
+        Touched(left, top, right, bottom);
     }
     Changed();
 }
 
 void TCanvas::FillRect(const TRect& r) {
     raster::FillRect(SurfaceOf(image_), r.Left, r.Top, r.Right, r.Bottom, Pixel(Brush.Color));
+    Touched(r.Left, r.Top, r.Right, r.Bottom);
     Changed();
 }
 
@@ -127,6 +219,7 @@ void TCanvas::MoveTo(std::int32_t x, std::int32_t y) {
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     raster::Line(SurfaceOf(image_), penX_, penY_, x, y, Pixel(Pen.Color), Pen.Width);
+    TouchedByLine(penX_, penY_, x, y);
     penX_ = x;
     penY_ = y;
     Changed();
@@ -182,6 +275,7 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
                 reinterpret_cast<std::uint32_t*>(image_.scanLine(static_cast<int>(row))) + left;
             std::memcpy(to, from, columns * sizeof(std::uint32_t));
         }
+        Touched(left, top, clippedRight, clippedBottom);
     }
     penX_ = static_cast<std::int32_t>(std::min<std::int64_t>(right, INT32_MAX));
     penY_ = y;

@@ -83,6 +83,19 @@ public:
     // How many drawing operations the canvas has done: equal counts mean equal pixels.
     std::uint64_t Changes() const { return changes_; }
 
+    // The part of the bitmap changed since the last call (a bounding rectangle, empty when
+    // nothing changed): what needs repainting.
+    QRect TakeChangedArea();
+
+    // A layer that put known pixels on the whole bitmap marks it with a tag of its own
+    // (not 0); the bounding rectangle of everything drawn since is then the only part
+    // that can differ from those pixels. Copies `area` of `picture` (the bitmap's size)
+    // to the same place.
+    void Mark(std::uint64_t tag);
+    std::uint64_t MarkTag() const { return markTag_; }
+    QRect ChangedSinceMark() const { return sinceMark_; }
+    void CopyArea(const QImage& picture, const QRect& area);
+
     // Called after every drawing operation (the image marks itself for repainting), or
     // once at the end of a batch that drew anything (see TCanvasBatch).
     std::function<void()> OnChange;
@@ -101,7 +114,13 @@ private:
     };
     const QImage& TextCell(const QString& text, int w, int h);
     void Changed();
+    // Records that the pixels of [left, right) × [top, bottom) (clipped) may have changed.
+    void Touched(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    void TouchedByLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     QImage& image_;
+    QRect changedArea_;
+    QRect sinceMark_;
+    std::uint64_t markTag_ = 0;
     QHash<CellKey, QImage> cells_;
     unsigned cellsGeneration_ = 0; // the font generation the cells were made with
     std::int32_t penX_ = 0;

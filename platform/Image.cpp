@@ -15,7 +15,8 @@ TCanvas& TImage::Canvas() {
     DrawPending();
     if (!bitmap_) {
         bitmap_ = std::make_unique<TBitmap>(width(), height());
-        bitmap_->Canvas().OnChange = [this] { update(); };
+        // Only the part the drawing changed is repainted.
+        bitmap_->Canvas().OnChange = [this] { update(bitmap_->Canvas().TakeChangedArea()); };
         // The bitmap has the control's size and is painted whole: nothing beneath it
         // needs painting first.
         setAttribute(Qt::WA_OpaquePaintEvent,
