@@ -5,7 +5,6 @@
 
 #include "app/CommandLine.h"
 #include "app/Main.h"
-#include "app/PaintReport.h"
 #include "export/EksportWykresu.h"
 #include "platform/DisplayCheck.h"
 
@@ -33,7 +32,6 @@ int main(int argc, char** argv) {
     // entry's name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orvanta.Orvanta"));
     app.CreateForm(orvanta::frmOrvanta);
-    new orvanta::EksportWykresu(*orvanta::frmOrvanta);           // owned by the window
-    orvanta::InstallPaintReportIfRequested(orvanta::frmOrvanta); // measuring scripts only
+    new orvanta::EksportWykresu(*orvanta::frmOrvanta); // owned by the window
     return app.Run();
 }
