@@ -1,6 +1,7 @@
 // The drawing routines alone: a memset of the bytes of one graph-sized bitmap (the
 // machine's floor, which every other figure is reported against), a plain fill through
-// the canvas, the whole coordinate frame, and each graph routine (frame plus curve).
+// the canvas, the whole coordinate frame drawn and put in place, and each graph routine
+// (frame plus curve).
 
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "bench/BenchWindow.h"
+#include "graph/RysowanieRamki.h"
 #include "platform/Canvas.h"
 
 namespace orvanta::bench {
@@ -50,7 +52,19 @@ void BM_Fill(benchmark::State& state) {
 }
 BENCHMARK(BM_Fill);
 
-// One whole frame: background, axes, ticks and labels, at the initial graph size (6).
+// One whole frame drawn: background, axes, ticks and labels, at the initial graph size
+// (6), as on every step of the graph size.
+void BM_RysujRamke(benchmark::State& state) {
+    TBitmap bitmap(Szerokosc, Wysokosc);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RysujRamke(bitmap.Canvas(), 6, Szerokosc, Wysokosc));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RysujRamke);
+
+// The frame routine of the window at the same size: the kept frame is put in place, and
+// only what was drawn over it since (nothing, here) is copied back.
 void BM_RysujUkladWspolrzednych(benchmark::State& state) {
     TfrmOrvanta& w = Window();
     for (auto _ : state) {
