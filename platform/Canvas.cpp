@@ -127,7 +127,11 @@ void TCanvas::Mark(std::uint64_t tag) {
 
 void TCanvas::CopyArea(const QImage& picture, const QRect& area) {
     const QRect part = area & image_.rect() & picture.rect();
-    if (part.isEmpty() || picture.format() != image_.format()) {
+    if (part.isEmpty()) {
+        return;
+    }
+    if (picture.format() != image_.format()) {
+        CopyArea(picture.convertToFormat(image_.format()), part);
         return;
     }
     const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(std::uint32_t);

@@ -89,8 +89,8 @@ public:
 
     // A layer that put known pixels on the whole bitmap marks it with a tag of its own
     // (not 0); the bounding rectangle of everything drawn since is then the only part
-    // that can differ from those pixels. Copies `area` of `picture` (the bitmap's size)
-    // to the same place.
+    // that can differ from those pixels. CopyArea copies `area` of `picture` (of the
+    // bitmap's size; converted to the bitmap's format if need be) to the same place.
     void Mark(std::uint64_t tag);
     std::uint64_t MarkTag() const { return markTag_; }
     QRect ChangedSinceMark() const { return sinceMark_; }

@@ -152,6 +152,36 @@ private slots:
         QVERIFY(!layer.Trzyma(4, kWidth, kHeight, TFontSpec{}));
     }
 
+    // CopyArea puts back one part of a picture of the bitmap's size, whatever the
+    // picture's format, clipped by the bitmap; the rest of the bitmap stays.
+    void copyAreaPutsBackOnePart_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("format");
+        QTest::addRow("inside") << QRect(10, 5, 30, 20) << int(QImage::Format_RGB32);
+        QTest::addRow("whole rows") << QRect(0, 12, 80, 9) << int(QImage::Format_RGB32);
+        QTest::addRow("over the edges") << QRect(-10, -10, 200, 30) << int(QImage::Format_RGB32);
+        QTest::addRow("other format") << QRect(7, 7, 11, 13) << int(QImage::Format_ARGB32);
+        QTest::addRow("empty") << QRect() << int(QImage::Format_RGB32);
+    }
+    void copyAreaPutsBackOnePart() {
+        QFETCH(QRect, area);
+        QFETCH(int, format);
+        QImage picture(80, 60, static_cast<QImage::Format>(format));
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                picture.setPixel(x, y, qRgb(x * 3, y * 4, 200));
+            }
+        }
+        TBitmap bitmap(80, 60);
+        bitmap.Canvas().CopyArea(picture, area);
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const QRgb want = area.contains(x, y) ? picture.pixel(x, y) : qRgb(255, 255, 255);
+                QCOMPARE(bitmap.Image().pixel(x, y), want);
+            }
+        }
+    }
+
     // Draw copies a picture clipped by the bitmap, wherever it is placed; the reference is
     // QPainter's plain copy into an image of the same size.
     void drawIsClipped_data() {
