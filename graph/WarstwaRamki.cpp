@@ -17,9 +17,12 @@ bool TaSamaCzcionka(const TFontSpec& a, const TFontSpec& b) {
 
 } // namespace
 
+bool WarstwaRamki::Ostatnia(int p, int width, int height, const TFontSpec& font) const {
+    return p == p_ && width == szerokosc_ && height == wysokosc_ && TaSamaCzcionka(font, czcionka_);
+}
+
 bool WarstwaRamki::Trzyma(int p, int width, int height, const TFontSpec& font) const {
-    return !piksele_.isNull() && p == p_ && piksele_.width() == width &&
-           piksele_.height() == height && TaSamaCzcionka(font, czcionka_);
+    return !piksele_.isNull() && Ostatnia(p, width, height, font);
 }
 
 Ramka<Extended> WarstwaRamki::Wstaw(TCanvas& canvas, int p, int width, int height) {
@@ -30,8 +33,7 @@ Ramka<Extended> WarstwaRamki::Wstaw(TCanvas& canvas, int p, int width, int heigh
         return RysujRamke(canvas, p, width, height);
     }
     if (!Trzyma(p, width, height, canvas.Font.Spec())) {
-        const bool powtorzona = p == p_ && width == szerokosc_ && height == wysokosc_ &&
-                                TaSamaCzcionka(canvas.Font.Spec(), czcionka_);
+        const bool powtorzona = Ostatnia(p, width, height, canvas.Font.Spec());
         ramka_ = RysujRamke(canvas, p, width, height);
         p_ = p;
         szerokosc_ = width;

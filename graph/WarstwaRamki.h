@@ -29,6 +29,9 @@ public:
     bool Trzyma(int p, int width, int height, const TFontSpec& font) const;
 
 private:
+    // True when p, the size and the font are those of the last frame drawn or kept.
+    bool Ostatnia(int p, int width, int height, const TFontSpec& font) const;
+
     QImage piksele_; // the kept frame, width × height pixels, or null
     // The last frame drawn or kept: its graph size, bitmap size and font.
     int p_ = 0;

@@ -33,27 +33,25 @@ void TfrmOrvanta::RysujWykresFunkcjiKwadratowej() {
     const int a = tbrRegulacjaWspKwA->Position();
     const int b = tbrRegulacjaWspKwB->Position();
     const int c = tbrRegulacjaWspKwC->Position();
-    // As for the linear graph: a picture the image shows already is not drawn again.
+    // The picture follows from the graph size, the image size and the three coefficients.
     const std::vector<int> key{
         tbrRegulacjaSkaliWykresu->Position(), image->width(), image->height(), a, b, c};
-    if (image->ShowsPicture(key)) {
-        UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
-        return;
-    }
-    // Drawn now on the page shown; on a hidden page, when the picture is first needed.
-    const bool drawn = image->DrawWhenNeeded(key, [this, image, key, a, b, c] {
-        {
-            const TCanvasBatch batch(image->Canvas()); // one repaint request for the picture
-            RysujUkladWspolrzednych(image);
-            RysujParabole(image->Canvas(), BiezacaRamka(), a, b, c);
-        }
+    const auto draw = [this, image, key, a, b, c] {
+        const TCanvasBatch batch(image->Canvas()); // one repaint request for the picture
+        RysujUkladWspolrzednych(image);
+        RysujParabole(image->Canvas(), BiezacaRamka(), a, b, c);
         image->SetPictureKey(key);
-    });
-    if (!drawn) {
-        // The frame values are set now, as the frame routine would set them.
+    };
+    // Drawn now on the page shown, when first needed on a hidden page, and not again while
+    // the image shows it (the notification at a key-up repeats the one before it).
+    const bool shown = image->ShowsPicture(key);
+    if (shown || !image->DrawWhenNeeded(key, draw)) {
+        // Nothing drawn now: the frame values are set as the frame routine sets them.
         UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
     }
-    PokazOpisWykresuKwadratowego(*this);
+    if (!shown) {
+        PokazOpisWykresuKwadratowego(*this);
+    }
 }
 
 } // namespace orvanta

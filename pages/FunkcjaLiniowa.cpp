@@ -28,28 +28,24 @@ void TfrmOrvanta::RysujWykresFunkcjiLiniowej() {
     const int a = tbrRegulacjaWspLinA->Position();
     const int b = tbrRegulacjaWspLinB->Position();
     // The picture follows from the graph size, the image size and the two coefficients.
-    // When the image shows them already (the notification at a key-up repeats the one
-    // before it), only the frame values are set again, as the frame routine sets them.
     const std::vector<int> key{tbrRegulacjaSkaliWykresu->Position(), image->width(),
                                image->height(), a, b};
-    if (image->ShowsPicture(key)) {
-        UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
-        return;
-    }
-    // Drawn now on the page shown; on a hidden page, when the picture is first needed.
-    const bool drawn = image->DrawWhenNeeded(key, [this, image, key, a, b] {
-        {
-            const TCanvasBatch batch(image->Canvas()); // one repaint request for the picture
-            RysujUkladWspolrzednych(image);
-            RysujProsta(image->Canvas(), BiezacaRamka(), a, b);
-        }
+    const auto draw = [this, image, key, a, b] {
+        const TCanvasBatch batch(image->Canvas()); // one repaint request for the picture
+        RysujUkladWspolrzednych(image);
+        RysujProsta(image->Canvas(), BiezacaRamka(), a, b);
         image->SetPictureKey(key);
-    });
-    if (!drawn) {
-        // The frame values are set now, as the frame routine would set them.
+    };
+    // Drawn now on the page shown, when first needed on a hidden page, and not again while
+    // the image shows it (the notification at a key-up repeats the one before it).
+    const bool shown = image->ShowsPicture(key);
+    if (shown || !image->DrawWhenNeeded(key, draw)) {
+        // Nothing drawn now: the frame values are set as the frame routine sets them.
         UstawWartosciRamki(ObliczRamke<Extended>(key[0], key[1], key[2]));
     }
-    PokazOpisWykresuLiniowego(*this);
+    if (!shown) {
+        PokazOpisWykresuLiniowego(*this);
+    }
 }
 
 } // namespace orvanta
