@@ -64,9 +64,6 @@ void OdtwarzaczSladu::StanWyjscia() {
     const bool koniec = stan == QAudio::IdleState && bufor_.atEnd();
     if (koniec || stan == QAudio::StoppedState) {
         Zatrzymaj();
-        if (koniec && PoOdtworzeniu) {
-            PoOdtworzeniu();
-        }
     }
 }
 

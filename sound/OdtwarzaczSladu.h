@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QAudioSink;
@@ -16,6 +15,8 @@ class QAudioSink;
 namespace orvanta {
 
 class OdtwarzaczSladu : public QObject {
+    Q_OBJECT
+
 public:
     explicit OdtwarzaczSladu(QObject* parent = nullptr);
     ~OdtwarzaczSladu() override;
@@ -26,9 +27,6 @@ public:
     void Zatrzymaj();
     // True from Odtworz until the trace has been played out or stopped.
     bool Gra() const { return gra_; }
-
-    // Runs when the trace has been played to its end (not when stopped).
-    std::function<void()> PoOdtworzeniu;
 
 private:
     void StanWyjscia();
