@@ -41,12 +41,14 @@ DzwiekWykresu::DzwiekWykresu(TfrmOrvanta& okno) : QObject(&okno), okno_(okno) {
     NajpierwZatrzymaj(okno_.pctOrvanta->OnChange, this);
 }
 
+DzwiekWykresu::~DzwiekWykresu() = default;
+
 bool DzwiekWykresu::Gra() const {
-    return odtwarzacz_ != nullptr && odtwarzacz_->Gra();
+    return odtwarzacz_ && odtwarzacz_->Gra();
 }
 
 void DzwiekWykresu::Zatrzymaj() {
-    if (odtwarzacz_ != nullptr) {
+    if (odtwarzacz_) {
         odtwarzacz_->Zatrzymaj();
     }
 }
@@ -60,11 +62,14 @@ void DzwiekWykresu::OdtworzLubZatrzymaj() {
     if (!wykres) {
         return;
     }
-    if (odtwarzacz_ == nullptr) {
-        odtwarzacz_ = new OdtwarzaczSladu(this);
+    QString powod;
+    if (!odtwarzacz_) {
+        odtwarzacz_ = UtworzOdtwarzacz(&powod);
     }
-    const QString powod =
-        odtwarzacz_->Odtworz(SladDzwiekowy(FunkcjaWykresu(wykres->stan), wykres->stan.rozmiar));
+    if (odtwarzacz_) {
+        powod =
+            odtwarzacz_->Odtworz(SladDzwiekowy(FunkcjaWykresu(wykres->stan), wykres->stan.rozmiar));
+    }
     if (!powod.isEmpty()) {
         ZglosBrakDzwieku(powod);
     }

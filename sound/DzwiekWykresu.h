@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QAction;
 
@@ -20,6 +21,7 @@ class DzwiekWykresu : public QObject {
 public:
     // Attaches the key and the stops to `okno`, which owns this.
     explicit DzwiekWykresu(TfrmOrvanta& okno);
+    ~DzwiekWykresu() override;
 
     // What the key does: plays the shown graph's trace, or stops the one that plays.
     void OdtworzLubZatrzymaj();
@@ -27,6 +29,8 @@ public:
     bool Gra() const;
 
     QAction* Klawisz() const { return klawisz_; }
+    // True once the first press has loaded the player (start-up does not).
+    bool MaOdtwarzacz() const { return odtwarzacz_ != nullptr; }
 
     // The message when nothing can play, e.g. "Nie można odtworzyć dźwięku wykresu: no
     // sound device".
@@ -37,8 +41,8 @@ private:
 
     TfrmOrvanta& okno_;
     QAction* klawisz_ = nullptr;
-    OdtwarzaczSladu* odtwarzacz_ = nullptr; // made at the first press
-    bool zgloszonoNaWyjsciu_ = false;       // the stderr line is written once
+    std::unique_ptr<OdtwarzaczSladu> odtwarzacz_; // made at the first press
+    bool zgloszonoNaWyjsciu_ = false;             // the stderr line is written once
 };
 
 } // namespace orvanta

@@ -8,7 +8,6 @@
 
 #include "sound/DzwiekWykresu.h"
 #include "sound/KlawiszDzwieku.h"
-#include "sound/OdtwarzaczSladu.h"
 #include "tests/support/TestMain.h"
 #include "tests/widget/WindowDriver.h"
 
@@ -50,15 +49,16 @@ private slots:
 
     // Start-up creates no player; the first press on a function page does.
     void noPlayerBeforeTheFirstPress() {
-        QVERIFY(w->findChildren<OdtwarzaczSladu*>().isEmpty());
+        QVERIFY(!dzwiek->MaOdtwarzacz());
         QTest::keyClick(w->tbrRegulacjaWspLinA, Qt::Key_Right);
         w->pctOrvanta->SelectNextPage(+1);
-        QVERIFY(w->findChildren<OdtwarzaczSladu*>().isEmpty());
+        QVERIFY(!dzwiek->MaOdtwarzacz());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
-        QCOMPARE(w->findChildren<OdtwarzaczSladu*>().size(), 1);
+        QVERIFY(dzwiek->MaOdtwarzacz());
     }
 
     // With no device: the message goes to assistive technology, the slider still works.
+    // The player module is found in the build tree and loaded; the reason is the device's.
     void noDeviceIsAnnounced_data() {
         QTest::addColumn<bool>("quadratic");
         QTest::newRow("linear page") << false;
@@ -87,7 +87,7 @@ private slots:
         w->pctOrvanta->SelectNextPage(-1);
         QCOMPARE(w->pctOrvanta->ActivePage(), w->tshStronaAutora);
         QTest::keyClick(w->pctOrvanta, Qt::Key_D);
-        QVERIFY(w->findChildren<OdtwarzaczSladu*>().isEmpty());
+        QVERIFY(!dzwiek->MaOdtwarzacz());
         QVERIFY(WindowDescription().isEmpty());
     }
 };
