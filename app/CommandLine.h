@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "export/StanWykresu.h"
+#include "core/export/StanWykresu.h"
 
 namespace orvanta {
 

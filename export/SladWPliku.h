@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/sound/SladDzwiekowy.h"
-#include "export/StanWykresu.h"
+#include "core/export/StanWykresu.h"
 
 namespace orvanta {
 

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "graph/Skala.h"
-#include "pages/PunktyWykresu.h"
-#include "platform/ExtendedReal.h"
+#include "core/frame/Skala.h"
+#include "core/curves/PunktyWykresu.h"
+#include "core/numbers/ExtendedReal.h"
 
 namespace orvanta {
 namespace {
