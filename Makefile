@@ -11,8 +11,8 @@ CMAKE      ?= cmake
 # Compiler cache when the machine has one: the two builds and repeated runs share objects.
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps deps-run build program run test test-main test-asan asan fuzz-build test-fuzz fuzz bench \
-        package install format clean
+.PHONY: all deps deps-run build program run test test-main test-asan asan fuzz-build test-fuzz \
+        fuzz bench package install format clean
 
 all: build
 
