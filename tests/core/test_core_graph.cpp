@@ -163,15 +163,18 @@ void FrameAndLine() {
     CheckCell(g, "0", 229, 220);
     CheckCell(g, "0", 222, 210);
 
-    // The red line: in every row of the bitmap it is painted within a pixel and a half of
-    // the ideal segment, and no red pixel lies farther from it than two pixels.
+    // The red line, 2 pixels wide and steep: in every row of the bitmap it paints at least
+    // two pixels, within a pixel and a half of the ideal segment, and no red pixel lies
+    // farther from it than two pixels.
     for (int y = 0; y < kHeight; ++y) {
         const long long ideal = IdealColumnTimes1239(y);
         bool near = false;
+        int red = 0;
         for (int x = 0; x < kWidth; ++x) {
             if (g.At(x, y) != kRed) {
                 continue;
             }
+            ++red;
             const long long off = x * 1239LL - ideal;
             Check(off <= 2 * 1239 && off >= -2 * 1239, "red pixel (" + std::to_string(x) + ", " +
                                                            std::to_string(y) +
@@ -179,6 +182,8 @@ void FrameAndLine() {
             near = near || (off <= 1239 * 3 / 2 && off >= -1239 * 3 / 2);
         }
         Check(near, "row " + std::to_string(y) + " has no red pixel on the line");
+        Check(red >= 2, "row " + std::to_string(y) + " has " + std::to_string(red) +
+                            " red pixel(s), not a line 2 pixels wide");
     }
     // The line where it crosses the axes: world (0, 3) at (232.5, 113.25) and (−1, 0) at
     // (195.42, 216.5).
