@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QTabBar>
 
+#include "platform/PageVisibility.h"
+
 namespace orvanta {
 namespace {
 
@@ -41,6 +43,7 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this)
     tabBar()->setUsesScrollButtons(false);
     setDocumentMode(false);
     connect(this, &QTabWidget::currentChanged, this, [this] { PageSelected(); });
+    TellVisibleStatesOnPageChange(this);
 
     // Ctrl+Tab and Ctrl+Shift+Tab work from anywhere in the window.
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);

@@ -10,6 +10,9 @@
 //   mouse: a press on the track beside the thumb moves PageSize towards the pointer and
 //          repeats while held, until the thumb reaches the pointer; a drag of the thumb
 //          follows the pointer in whole steps, notifying at each new position.
+// OnSettle runs once when such an action ends, after its last OnChange. While an action
+// goes on, assistive technology hears one value change per movement and nothing else
+// (platform/SettledChanges.h).
 
 #include <QList>
 #include <QTimer>
@@ -42,6 +45,7 @@ public:
     int Frequency = 1; // a tick mark every Frequency positions, below the track
 
     TNotifyEvent OnChange;
+    TNotifyEvent OnSettle;
 
     QRect ThumbRect() const;
     // The point of the track that stands for `position` (the thumb's centre there).
@@ -60,6 +64,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void InitStyleOption(QStyleOptionSlider* opt) const;
@@ -70,6 +75,8 @@ private:
     void MoveByKey(int target);  // a key press's movement: notifies when the thumb moved
     void EndKeyAction();         // the key-up notification
     void Notify();
+    void BeginAction();
+    void EndAction(bool settled); // ends the action begun; OnSettle when settled
     void PageTowardsPointer();
     static bool IsNavigationKey(int key);
 
@@ -80,6 +87,7 @@ private:
     int dragOffset_ = 0; // pointer x minus thumb centre when the drag began
     QPoint pagePointer_;
     bool notifying_ = false;
+    bool acting_ = false;
     QTimer pageTimer_;
     QRect paintedThumb_; // the thumb's cell at the last paint
 };
