@@ -33,7 +33,8 @@ void Podlacz(TTrackBar* suwak, Tekst przepis, Tekst opis) {
         // Spoken once per change: a key-up that moved nothing says nothing more.
         if (suwak->Position() != *ostatnia) {
             *ostatnia = suwak->Position();
-            Announce(suwak, przepis(), AfterValueMs);
+            Announce(suwak, przepis(), AfterValueMs,
+                     QString::fromStdString(MowaLiczby(suwak->Position())));
         }
     };
     auto* klawisz = new QShortcut(QKeySequence(KlawiszOpisu), suwak);

@@ -225,7 +225,10 @@ public:
     }
 };
 
-// A pane, named by a fixed text (a page's caption), by its labels or by nothing.
+// A pane, named by a fixed text (a page's caption), by its labels or by nothing. A pane
+// named by its labels reports no label relation of its own: Orca would read its first
+// label and then the name again; the labels report whom they label, so they are not read
+// again as loose texts.
 class AccessiblePane : public QAccessibleWidget {
 public:
     AccessiblePane(QWidget* w, QString name)
@@ -245,19 +248,6 @@ public:
             return name_;
         }
         return QAccessibleWidget::text(t);
-    }
-
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override {
-        auto rels = QAccessibleWidget::relations(match);
-        if (match & QAccessible::Label) {
-            for (const QPointer<QWidget>& label : PanelLabels().value(widget())) {
-                if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label)) {
-                    rels.append({iface, QAccessible::Label});
-                }
-            }
-        }
-        return rels;
     }
 
 private:

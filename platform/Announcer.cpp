@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -29,8 +30,8 @@ public:
         control->installEventFilter(this);
     }
 
-    void Schedule(const QString& text, int delayMs) {
-        text_ = text;
+    void Schedule(const QString& text, int delayMs, const QString& afterHold) {
+        text_ = held_ && !afterHold.isEmpty() ? afterHold + QStringLiteral(", ") + text : text;
         delayMs_ = delayMs;
         if (delayMs > 0 && burst_.isValid()) {
             delayMs_ += static_cast<int>(std::min<qint64>(burstMs_, 10000));
@@ -48,8 +49,11 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             // Presses less than BurstGapMs apart are one burst (a held key repeats).
+            held_ = static_cast<QKeyEvent*>(event)->isAutoRepeat();
             if (!burst_.isValid() || sincePress_.elapsed() > BurstGapMs) {
                 burst_.start();
+            } else {
+                held_ = true;
             }
             sincePress_.start();
             burstMs_ = burst_.elapsed();
@@ -100,6 +104,7 @@ private:
     QElapsedTimer burst_;      // since the first press of the last burst
     QElapsedTimer sincePress_; // since the last press
     qint64 burstMs_ = 0;       // the last burst's length
+    bool held_ = false;        // the last burst was a held key
 };
 
 QHash<const QWidget*, AnnouncementWatch*>& Watches() {
@@ -120,12 +125,12 @@ void PrepareAnnouncements(QWidget* control) {
     }
 }
 
-void Announce(QWidget* control, const QString& text, int delayMs) {
+void Announce(QWidget* control, const QString& text, int delayMs, const QString& afterHold) {
     if (control == nullptr || !control->hasFocus() || text.isEmpty() || !QAccessible::isActive()) {
         return;
     }
     PrepareAnnouncements(control);
-    Watches().value(control)->Schedule(text, delayMs);
+    Watches().value(control)->Schedule(text, delayMs, afterHold);
 }
 
 void NoteValueRead(const QWidget* control) {

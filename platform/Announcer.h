@@ -32,8 +32,10 @@ inline constexpr int AfterValueMs = 700;
 void PrepareAnnouncements(QWidget* control);
 
 // Speaks `text` through `control` if it has the focus, after `delayMs` (0: at once; more:
-// after the value, as above).
-void Announce(QWidget* control, const QString& text, int delayMs = 0);
+// after the value, as above). After a held key, `afterHold` (the final value) is said
+// first: the screen reader, still working through the repeats, may have cut it short.
+void Announce(QWidget* control, const QString& text, int delayMs = 0,
+              const QString& afterHold = {});
 
 // Assistive technology has just read `control`'s value.
 void NoteValueRead(const QWidget* control);

@@ -30,9 +30,9 @@ void TellVisibleStatesOnPageChange(QTabWidget* pages) {
             if (!QAccessible::isActive()) {
                 return;
             }
-            for (int i = 0; i < pages->count(); ++i) {
-                TellVisible(QAccessible::queryAccessibleInterface(pages->widget(i)), 0);
-            }
+            // The page now shown: its objects were last read hidden. (The page left is
+            // told "not showing" by the toolkit, which flat review heeds.)
+            TellVisible(QAccessible::queryAccessibleInterface(pages->currentWidget()), 0);
         });
     });
 }

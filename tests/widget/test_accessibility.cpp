@@ -184,7 +184,6 @@ private slots:
                  QStringLiteral("Zespół Orvanta Wykresy funkcji liniowej i kwadratowej Wersja 1.0 "
                                 "Program do nauki matematyki w szkole Copyright 2026 Zespół "
                                 "Orvanta"));
-        QCOMPARE(panel->relations(QAccessible::Label).size(), 5);
         const auto labelled = Iface(w->Label4)->relations(QAccessible::Labelled);
         QCOMPARE(labelled.size(), 1);
         QCOMPARE(labelled.first().first->object(), w->pnlZelwo);
