@@ -75,11 +75,13 @@ STEPS = [
      ["F2"], ["Prosta rosnąca, współczynnik kierunkowy 3.",
               "Przecina oś x w punkcie o współrzędnych minus 1 i 0.",
               "Widoczny zakres osi od minus 6 do 6."]),
-    # Flat review on (keypad minus) at the focused slider, then up line by line (keypad
-    # 7): the new page's formulas, above its sliders, are in the review.
+    # Flat review (keypad minus) once on the first page: Orca reads the whole window then,
+    # the hidden pages too. After Ctrl+Tab, flat review again at the focused slider, then
+    # up line by line (keypad 7): the new page's formulas, above its sliders, are there.
     ("point 3, the new page in flat review after Ctrl+Tab",
-     ["ctrl+Tab", "wait:Współczynnik a suwak 2", "KP_Subtract", "KP_Home", "KP_Home",
-      "KP_Home", "KP_Home"], ["kwadrat"]),
+     ["KP_Subtract", "wait:Wejście w tryb nawigacyjny", "KP_Subtract",
+      "wait:Wyjście z trybu nawigacyjnego", "ctrl+Tab", "wait:Współczynnik a suwak 2",
+      "KP_Subtract", "KP_Home", "KP_Home", "KP_Home", "KP_Home"], ["kwadrat"]),
     ("point 2, the quadratic formula in words",
      ["KP_Subtract", "Left", "Left", "Left", "Left"],
      ["-2", "y równa się minus 2 x kwadrat plus 3 x plus 4"]),
