@@ -103,9 +103,19 @@ class ScreenReader(unittest.TestCase):
         cls.artifacts = os.environ.get("ORVANTA_E2E_ARTIFACTS",
                                        os.path.join(os.getcwd(), "e2e-failures"))
         os.makedirs(cls.artifacts, exist_ok=True)
-        cls.session = SpeakingSession()
+        # A real client starting beside other tests now and then fails to come up: one
+        # more try with a fresh session.
+        for attempt in range(2):
+            cls.session = SpeakingSession()
+            try:
+                cls.session.start()
+                break
+            except Exception:
+                cls.keep_artifacts()
+                cls.session.stop()
+                if attempt == 1:
+                    raise
         try:
-            cls.session.start()
             cls.log = open(os.path.join(cls.artifacts, "screen-reader-program.log"), "w")
             cls.session.start_program(os.environ["ORVANTA_E2E_PROGRAM"], cls.log)
             found = cls.session.xdotool("search", "--sync", "--name", "^Orvanta ©")
