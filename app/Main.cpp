@@ -5,6 +5,7 @@
 
 #include "app/FormulaExponent.h"
 #include "app/MainLayout.h"
+#include "pages/OknoDlaCzytnika.h"
 
 namespace orvanta {
 
@@ -107,6 +108,7 @@ void TfrmOrvanta::Bind(const TLayoutLoader& layout) {
 }
 
 void TfrmOrvanta::FormCreate(TObject*) {
+    PrzygotujOknoDlaCzytnika(*this);
     RysujWykresFunkcjiLiniowej();
     RysujWykresFunkcjiKwadratowej();
 }

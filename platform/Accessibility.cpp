@@ -3,12 +3,17 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QStackedWidget>
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/Announcer.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/PageControl.h"
+#include "platform/SettledChanges.h"
 #include "platform/StdCtrls.h"
 #include "platform/TrackBar.h"
 
@@ -18,6 +23,27 @@ namespace {
 QHash<const QWidget*, TDescribeImage>& Describers() {
     static QHash<const QWidget*, TDescribeImage> describers;
     return describers;
+}
+
+// Panels named by labels, and the panel each such label names.
+QHash<const QWidget*, QList<QPointer<QWidget>>>& PanelLabels() {
+    static QHash<const QWidget*, QList<QPointer<QWidget>>> labels;
+    return labels;
+}
+
+QHash<const QWidget*, QPointer<QWidget>>& LabelledPanel() {
+    static QHash<const QWidget*, QPointer<QWidget>> panels;
+    return panels;
+}
+
+QSet<const QWidget*>& Headings() {
+    static QSet<const QWidget*> headings;
+    return headings;
+}
+
+QHash<const QWidget*, QString>& KeySentences() {
+    static QHash<const QWidget*, QString> sentences;
+    return sentences;
 }
 
 QString SpokenText(const TLabel* label) {
@@ -63,9 +89,20 @@ public:
                 }
             }
             return {};
-        case QAccessible::Description:
-            return Track()->Hint;
+        case QAccessible::Description: {
+            const QString announcement = AnnouncementOf(widget());
+            if (!announcement.isEmpty()) {
+                return announcement;
+            }
+            const QString key = KeySentences().value(widget());
+            if (key.isEmpty()) {
+                return Track()->Hint;
+            }
+            // The hint is a phrase without a full stop; the key's sentence follows it.
+            return Track()->Hint.isEmpty() ? key : Track()->Hint + QStringLiteral(". ") + key;
+        }
         case QAccessible::Value:
+            NoteValueRead(widget());
             return QString::number(Track()->Position());
         default:
             return QAccessibleWidget::text(t);
@@ -86,7 +123,10 @@ public:
         return rels;
     }
 
-    QVariant currentValue() const override { return Track()->Position(); }
+    QVariant currentValue() const override {
+        NoteValueRead(widget());
+        return Track()->Position();
+    }
     void setCurrentValue(const QVariant& value) override { Track()->MoveAsKey(value.toInt()); }
     QVariant maximumValue() const override { return Track()->Max(); }
     QVariant minimumValue() const override { return Track()->Min(); }
@@ -107,6 +147,10 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
+    QAccessible::Role role() const override {
+        return Headings().contains(widget()) ? QAccessible::Heading : QAccessible::StaticText;
+    }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             return Spoken();
@@ -122,6 +166,14 @@ public:
             if (QAccessibleInterface* iface =
                     QAccessible::queryAccessibleInterface(label->FocusControl.data())) {
                 rels.append({iface, QAccessible::Labelled});
+            }
+        }
+        if (match & QAccessible::Labelled) {
+            const QPointer<QWidget> panel = LabelledPanel().value(label);
+            if (panel != nullptr) {
+                if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel)) {
+                    rels.append({iface, QAccessible::Labelled});
+                }
             }
         }
         return rels;
@@ -173,7 +225,10 @@ public:
     }
 };
 
-// A pane, named by a fixed text (a page's caption) or by nothing.
+// A pane, named by a fixed text (a page's caption), by its labels or by nothing. A pane
+// named by its labels reports no label relation of its own: Orca would read its first
+// label and then the name again; the labels report whom they label, so they are not read
+// again as loose texts.
 class AccessiblePane : public QAccessibleWidget {
 public:
     AccessiblePane(QWidget* w, QString name)
@@ -181,6 +236,15 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (name_.isEmpty()) {
+                QStringList texts;
+                for (const QPointer<QWidget>& label : PanelLabels().value(widget())) {
+                    if (auto* l = dynamic_cast<const TLabel*>(label.data())) {
+                        texts << SpokenText(l);
+                    }
+                }
+                return texts.join(QLatin1Char(' '));
+            }
             return name_;
         }
         return QAccessibleWidget::text(t);
@@ -208,7 +272,15 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
         return new AccessiblePane(page, page->Caption);
     }
     if (dynamic_cast<TPanel*>(w) != nullptr) {
+        if (w->accessibleName().isEmpty() && !PanelLabels().contains(w)) {
+            return new QAccessibleWidget(w, QAccessible::Client);
+        }
         return new AccessiblePane(w, {});
+    }
+    if (qobject_cast<QStackedWidget*>(w) != nullptr &&
+        dynamic_cast<TPageControl*>(w->parentWidget()) != nullptr) {
+        // The stack holding the pages says nothing a page's own name does not.
+        return new QAccessibleWidget(w, QAccessible::Client);
     }
     if (dynamic_cast<TForm*>(w) != nullptr && w->isWindow()) {
         // A frame named by its caption, where a plain widget would be a nameless filler.
@@ -235,12 +307,42 @@ void DescribeImage(QWidget* image, TDescribeImage describe) {
         QObject::connect(image, &QObject::destroyed, [image] { Describers().remove(image); });
     }
     *it = std::move(describe);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent name(image, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&name);
-        QAccessibleEvent description(image, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&description);
+    TellNameChanged(image);
+    TellDescriptionChanged(image);
+}
+
+void LabelWith(QWidget* control, const QList<QWidget*>& labels) {
+    QList<QPointer<QWidget>> kept;
+    for (QWidget* label : labels) {
+        kept.append(label);
+        LabelledPanel().insert(label, control);
+        QObject::connect(label, &QObject::destroyed, [label] { LabelledPanel().remove(label); });
     }
+    if (!PanelLabels().contains(control)) {
+        QObject::connect(control, &QObject::destroyed,
+                         [control] { PanelLabels().remove(control); });
+    }
+    PanelLabels().insert(control, kept);
+}
+
+void ShowAsHeading(QWidget* label) {
+    if (!Headings().contains(label)) {
+        Headings().insert(label);
+        QObject::connect(label, &QObject::destroyed, [label] { Headings().remove(label); });
+    }
+}
+
+void DescribeKey(QWidget* control, const QString& sentence) {
+    auto& sentences = KeySentences();
+    if (sentence.isEmpty()) {
+        sentences.remove(control);
+        return;
+    }
+    if (!sentences.contains(control)) {
+        QObject::connect(control, &QObject::destroyed,
+                         [control] { KeySentences().remove(control); });
+    }
+    sentences.insert(control, sentence);
 }
 
 } // namespace orvanta

@@ -5,6 +5,8 @@
 #include <QShortcut>
 #include <QTabBar>
 
+#include "platform/PageVisibility.h"
+
 namespace orvanta {
 namespace {
 
@@ -43,6 +45,7 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this)
     setDocumentMode(false);
     tabBar()->installEventFilter(this);
     connect(this, &QTabWidget::currentChanged, this, [this] { PageSelected(); });
+    TellVisibleStatesOnPageChange(this);
 
     // Ctrl+Tab and Ctrl+Shift+Tab work from anywhere in the window.
     auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);

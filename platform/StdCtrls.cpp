@@ -1,11 +1,12 @@
 #include "platform/StdCtrls.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+
+#include "platform/SettledChanges.h"
 
 namespace orvanta {
 
@@ -22,11 +23,9 @@ void TLabel::SetCaption(const QString& caption) {
     laidOut_ = false;
     AdjustBounds();
     update();
-    // Only while assistive technology listens: the captions change at every notification.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    // Only while assistive technology listens, and once per slider action: the captions
+    // change at every notification.
+    TellNameChanged(this);
 }
 
 void TLabel::SetFont(const TFontSpec& font) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/SettledChanges.h"
 #include "platform/TrackBarPainter.h"
 
 namespace orvanta {
@@ -27,6 +28,7 @@ TTrackBar::TTrackBar(QWidget* parent) : QWidget(parent), TControl(this) {
             // The release went elsewhere (to a modal box): the action ends here.
             pageTimer_.stop();
             mouse_ = Mouse::None;
+            EndAction(false);
             return;
         }
         pageTimer_.setInterval(RepeatIntervalMs);
@@ -85,6 +87,32 @@ void TTrackBar::Notify() {
     notifying_ = true;
     Dispatch(OnChange, this);
     notifying_ = false;
+}
+
+void TTrackBar::BeginAction() {
+    if (!acting_) {
+        acting_ = true;
+        BeginUserAction();
+    }
+}
+
+void TTrackBar::EndAction(bool settled) {
+    if (!acting_) {
+        return;
+    }
+    acting_ = false;
+    EndUserAction();
+    if (settled) {
+        notifying_ = true;
+        Dispatch(OnSettle, this);
+        notifying_ = false;
+    }
+}
+
+void TTrackBar::focusOutEvent(QFocusEvent* event) {
+    // A key-up or release that goes elsewhere ends the action all the same.
+    EndAction(false);
+    QWidget::focusOutEvent(event);
 }
 
 void TTrackBar::InitStyleOption(QStyleOptionSlider* opt) const {
@@ -229,6 +257,7 @@ void TTrackBar::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
+    BeginAction();
     MoveByKey(target);
 }
 
@@ -239,10 +268,13 @@ void TTrackBar::MoveByKey(int target) {
 }
 
 void TTrackBar::EndKeyAction() {
+    BeginAction(); // a key-up whose press went elsewhere still settles
     Notify();
+    EndAction(true);
 }
 
 void TTrackBar::MoveAsKey(int position) {
+    BeginAction();
     MoveByKey(position);
     EndKeyAction();
 }
@@ -266,6 +298,7 @@ void TTrackBar::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const QPoint pos = event->position().toPoint();
     const QRect thumb = ThumbRect();
+    BeginAction();
     if (thumb.contains(pos)) {
         mouse_ = Mouse::Dragging;
         dragOffset_ = pos.x() - thumb.center().x();
@@ -311,6 +344,7 @@ void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
     mouse_ = Mouse::None;
     update();
     Notify();
+    EndAction(true);
 }
 
 void TTrackBar::wheelEvent(QWheelEvent* event) {

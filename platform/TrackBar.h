@@ -14,6 +14,9 @@
 //          tilt to the left as Up/Left, down or a tilt to the right as Down/Right; a
 //          touchpad's fine deltas add up to whole notches (WheelNotches.h). A hidden or
 //          disabled slider, or one whose thumb the mouse is moving, takes no wheel.
+// OnSettle runs once when such an action ends, after its last OnChange. While an action
+// goes on, assistive technology hears one value change per movement and nothing else
+// (platform/SettledChanges.h).
 
 #include <QList>
 #include <QTimer>
@@ -47,6 +50,7 @@ public:
     int Frequency = 1; // a tick mark every Frequency positions, below the track
 
     TNotifyEvent OnChange;
+    TNotifyEvent OnSettle;
 
     QRect ThumbRect() const;
     // The point of the track that stands for `position` (the thumb's centre there).
@@ -66,6 +70,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void InitStyleOption(QStyleOptionSlider* opt) const;
@@ -76,6 +81,8 @@ private:
     void MoveByKey(int target);  // a key press's movement: notifies when the thumb moved
     void EndKeyAction();         // the key-up notification
     void Notify();
+    void BeginAction();
+    void EndAction(bool settled); // ends the action begun; OnSettle when settled
     void PageTowardsPointer();
     static bool IsNavigationKey(int key);
 
@@ -86,6 +93,7 @@ private:
     int dragOffset_ = 0; // pointer x minus thumb centre when the drag began
     QPoint pagePointer_;
     bool notifying_ = false;
+    bool acting_ = false;
     QTimer pageTimer_;
     TWheelNotches wheel_;
     QRect paintedThumb_; // the thumb's cell at the last paint

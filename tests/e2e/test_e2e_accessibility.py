@@ -16,7 +16,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility_bus import START_TIMEOUT_S, Session, describe  # noqa: E402
 
 WAIT_S = 15
-MINUS = "\u2212"
 
 session = None
 pyatspi = None
@@ -145,15 +144,18 @@ class ProgramOnTheBus(unittest.TestCase):
                       int(s.queryValue().maximumValue)) for s in found], sliders)
                 for s in found:
                     self.assertTrue(s.description.startswith("Ustawia "), s.description)
+                    self.assertTrue(s.description.endswith(
+                        "Klawisz F2 czyta cały opis wykresu."), s.description)
         graph = find_all(self.page("Funkcja liniowa"), "image")
-        self.assertEqual([g.name for g in graph], ["Wykres funkcji y = 2x + 3"])
-        self.assertIn(f"Przecina oś x w punkcie ({MINUS}3/2, 0).", graph[0].description)
+        self.assertEqual([g.name for g in graph], ["Wykres funkcji y równa się 2 x plus 3"])
+        self.assertIn("Przecina oś x w punkcie o współrzędnych minus 3 przez 2 i 0.",
+                      graph[0].description)
 
     def test_2_key_moves_a_slider(self):
         linear = self.page("Funkcja liniowa")
         slider = find_all(linear, "slider", "Współczynnik a")[0]
         formula = find_all(find_all(linear, "panel", "Aktualna postać funkcji")[0], "label")[0]
-        self.assertEqual(text_of(formula), "y = 2x + 3")
+        self.assertEqual(text_of(formula), "y równa się 2 x plus 3")
         # The tab strip has the focus at start; Tab gives it to the page's first slider.
         self.keys("Tab")
         self.assertTrue(pump(lambda: slider.getState().contains(pyatspi.STATE_FOCUSED)),
@@ -166,8 +168,9 @@ class ProgramOnTheBus(unittest.TestCase):
                     if e[0] == "object:property-change:accessible-value" and e[1] == slider]
         self.assertTrue(pump(value_event), f"no value change from the slider: {self.events}")
         self.assertEqual(value_of(slider), 3)
-        self.assertTrue(pump(lambda: text_of(formula) == "y = 3x + 3"), text_of(formula))
-        self.assertEqual(formula.name, "y = 3x + 3")
+        self.assertTrue(pump(lambda: text_of(formula) == "y równa się 3 x plus 3"),
+                        text_of(formula))
+        self.assertEqual(formula.name, "y równa się 3 x plus 3")
         self.assertTrue(pump(lambda: any(
             e[0] == "object:property-change:accessible-name" and e[1] == formula
             for e in self.events)), "no name change from the formula label")
@@ -175,24 +178,29 @@ class ProgramOnTheBus(unittest.TestCase):
     def test_3_description_follows_a_coefficient(self):
         quadratic = self.page("Funkcja kwadratowa")
         graph = find_all(quadratic, "image")[0]
-        self.assertIn("Wierzchołek W(" + MINUS + "3/4, 23/8).", graph.description)
+        self.assertIn("Wierzchołek w punkcie o współrzędnych minus 3 przez 4 i 23 przez 8.",
+                      graph.description)
         slider = find_all(quadratic, "slider", "Współczynnik c")[0]
         del self.events[:]
         # Set by assistive technology: the program takes the path of a key.
         slider.queryValue().currentValue = -1
         self.assertTrue(pump(lambda: value_of(slider) == -1))
         # y = 2x² + 3x − 1: Δ = 17, W(−3/4, −17/8), x₁,₂ = (−3 ∓ √17)/4.
-        self.assertTrue(pump(lambda: graph.name == "Wykres funkcji y = 2x\u00b2 + 3x - 1"),
+        self.assertTrue(pump(lambda: graph.name ==
+                             "Wykres funkcji y równa się 2 x kwadrat plus 3 x minus 1"),
                         graph.name)
         description = graph.description
-        for part in ("Wyróżnik Δ = 17.", f"Wierzchołek W({MINUS}3/4, {MINUS}17/8).",
-                     f"x₁ = ({MINUS}3 {MINUS} √17)/4, x₂ = ({MINUS}3 + √17)/4."):
+        for part in ("Wyróżnik delta równa się 17.",
+                     "Wierzchołek w punkcie o współrzędnych minus 3 przez 4 i minus 17 przez 8.",
+                     "x jeden równa się minus 3 minus pierwiastek z 17, całość przez 4. "
+                     "x dwa równa się minus 3 plus pierwiastek z 17, całość przez 4."):
             self.assertIn(part, description)
         self.assertTrue(pump(lambda: any(
             e[0] == "object:property-change:accessible-description" and e[1] == graph
             for e in self.events)), "no description change from the graph")
-        value_label = [label for label in find_all(quadratic, "label") if label.name == "-1"]
-        self.assertTrue(value_label, "the value label of c does not read -1")
+        value_label = [label for label in find_all(quadratic, "label")
+                       if label.name == "minus 1"]
+        self.assertTrue(value_label, "the value label of c does not read minus 1")
 
 
     def test_4_wheel_moves_a_slider_as_a_key(self):

@@ -11,6 +11,7 @@
 
 #include "core/frame/Skala.h"
 #include "core/texts/OpisWykresu.h"
+#include "core/texts/OpisWykresuMowiony.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;
@@ -128,6 +129,68 @@ void CheckCommon(const QString& text, long long yIntercept, int zakres, const QS
         qPrintable(where + ": " + text));
     QVERIFY2(!text.contains(QLatin1Char('-')) && !text.contains(QLatin1String("nan")) &&
                  !text.contains(QLatin1String("inf")),
+             qPrintable(where + ": " + text));
+}
+
+// The same values in the words a teacher reads them in: "minus 3 przez 2", "minus
+// pierwiastek z 2, całość przez 2", "2 razy pierwiastek z 3", "minus 3 minus pierwiastek z
+// 7, całość przez 2". The same refusals of anything not in simplest form.
+std::optional<Exact> ParseSpoken(const QString& text) {
+    static const QRegularExpression rational(QStringLiteral("^(minus )?(\\d+)(?: przez (\\d+))?$"));
+    static const QRegularExpression surd(QStringLiteral(
+        "^(?:(minus )?(\\d+) (plus|minus) |(minus ))?(?:(\\d+) razy )?pierwiastek z (\\d+)"
+        "(?:, całość przez (\\d+))?$"));
+    Exact x;
+    if (const auto r = rational.match(text); r.hasMatch()) {
+        x.p = Int(r.captured(2), !r.captured(1).isEmpty());
+        x.d = r.captured(3).isEmpty() ? 1 : Int(r.captured(3));
+        if (x.d <= 1 && !r.captured(3).isEmpty()) {
+            return std::nullopt;
+        }
+    } else if (const auto s = surd.match(text); s.hasMatch()) {
+        const bool whole = !s.captured(2).isEmpty();
+        x.p = whole ? Int(s.captured(2), !s.captured(1).isEmpty()) : 0;
+        x.q = s.captured(5).isEmpty() ? 1 : Int(s.captured(5));
+        if (s.captured(3) == QLatin1String("minus") || !s.captured(4).isEmpty()) {
+            x.q = -x.q;
+        }
+        x.m = Int(s.captured(6));
+        x.d = s.captured(7).isEmpty() ? 1 : Int(s.captured(7));
+        if (s.captured(5) == QLatin1String("1") || (whole && x.p == 0) ||
+            (x.d <= 1 && !s.captured(7).isEmpty())) {
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+    const long long g = std::gcd(std::gcd(std::llabs(x.p), std::llabs(x.q)), x.d);
+    if (x.d < 1 || g != 1 || (x.q != 0 && (x.m < 2 || !SquareFree(x.m)))) {
+        return std::nullopt;
+    }
+    return x;
+}
+
+QString SpokenInt(long long v) {
+    return v < 0 ? QStringLiteral("minus %1").arg(-v) : QString::number(v);
+}
+
+// Nothing a screen reader would read as a symbol's name at its default punctuation level.
+void CheckWordsOnly(const QString& text, const QString& where) {
+    static const QRegularExpression symbol(QStringLiteral("[/()√²₀₁₂Δ=:;^\\-−]"));
+    QVERIFY2(!symbol.match(text).hasMatch(), qPrintable(where + ": " + text));
+}
+
+void Same(const std::string& got, const char* want) {
+    QCOMPARE(QString::fromStdString(got), QString::fromUtf8(want));
+}
+
+void CheckSpokenCommon(const QString& text, long long yIntercept, int zakres,
+                       const QString& where) {
+    CheckWordsOnly(text, where);
+    QVERIFY2(text.contains(QStringLiteral("Przecina oś y w punkcie o współrzędnych 0 i %1.")
+                               .arg(SpokenInt(yIntercept))),
+             qPrintable(where + ": " + text));
+    QVERIFY2(text.endsWith(QStringLiteral("Widoczny zakres osi od minus %1 do %1.").arg(zakres)),
              qPrintable(where + ": " + text));
 }
 
@@ -249,7 +312,165 @@ private slots:
         }
     }
 
+    // The spoken forms, written out by hand.
+    void spokenNumbers() {
+        Same(MowaLiczby(-7), "minus 7");
+        Same(MowaLiczby(0), "0");
+        Same(MowaLiczby(Ulamek{-3, 2}), "minus 3 przez 2");
+        Same(MowaLiczby(Ulamek{41, 8}), "41 przez 8");
+        Same(MowaLiczby(Ulamek{5, 1}), "5");
+        Same(MowaLiczby(LiczbaNiewymierna{-3, -1, 17, 4}),
+             "minus 3 minus pierwiastek z 17, całość przez 4");
+        Same(MowaLiczby(LiczbaNiewymierna{3, 1, 41, 4}), "3 plus pierwiastek z 41, całość przez 4");
+        Same(MowaLiczby(LiczbaNiewymierna{0, -1, 2, 2}), "minus pierwiastek z 2, całość przez 2");
+        Same(MowaLiczby(LiczbaNiewymierna{1, 1, 3, 1}), "1 plus pierwiastek z 3");
+        Same(MowaLiczby(LiczbaNiewymierna{0, 2, 3, 1}), "2 razy pierwiastek z 3");
+        Same(MowaLiczby(LiczbaNiewymierna{-1, -3, 5, 2}),
+             "minus 1 minus 3 razy pierwiastek z 5, całość przez 2");
+    }
+
+    void spokenFormulas_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::addRow("parabola, arms down") << "y = -2x^ + 3x + 4"
+                                             << "y równa się minus 2 x kwadrat plus 3 x plus 4";
+        QTest::addRow("initial parabola") << "y = 2x^ + 3x + 4"
+                                          << "y równa się 2 x kwadrat plus 3 x plus 4";
+        QTest::addRow("unit coefficients") << "y = -x^ - x - 1"
+                                           << "y równa się minus x kwadrat minus x minus 1";
+        QTest::addRow("square alone, trailing space") << "y = x^ "
+                                                      << "y równa się x kwadrat";
+        QTest::addRow("line, trailing space") << "y = 2x "
+                                              << "y równa się 2 x";
+        QTest::addRow("x alone") << "y = x "
+                                 << "y równa się x";
+        QTest::addRow("constant") << "y = -3"
+                                  << "y równa się minus 3";
+        QTest::addRow("general quadratic") << "y = ax² + bx + c"
+                                           << "y równa się a x kwadrat plus b x plus c";
+        QTest::addRow("general linear") << "y = ax + b"
+                                        << "y równa się a x plus b";
+        QTest::addRow("widest") << "y = -5x^ - 10x + 10"
+                                << "y równa się minus 5 x kwadrat minus 10 x plus 10";
+        QTest::addRow("empty") << ""
+                               << "";
+    }
+    void spokenFormulas() {
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QCOMPARE(QString::fromStdString(PrzepisMowiony(shown.toStdString())), spoken);
+    }
+
+    void spokenCaptions() {
+        Same(NapisMowiony("Copyright © 2026 Zespół Orvanta"), "Copyright 2026 Zespół Orvanta");
+        Same(NapisMowiony("© 2026"), "Copyright 2026");
+        Same(NapisMowiony("-10"), "minus 10");
+        Same(NapisMowiony("Wersja 1.0"), "Wersja 1.0");
+        Same(NazwaWykresuMowiona("y = 2x + 3"), "Wykres funkcji y równa się 2 x plus 3");
+    }
+
+    void spokenDescriptions() {
+        // y = −2x² + 3x + 4: Δ = 9 + 32 = 41, W(3/4, 41/8), x₁,₂ = (−3 ∓ √41)/(−4).
+        Same((OpisFunkcjiKwadratowejMowiony(-2, 3, 4, 6)),
+             "Parabola o ramionach skierowanych w dół. Wyróżnik delta równa się 41. "
+             "Wierzchołek w punkcie o współrzędnych 3 przez 4 i 41 przez 8. Miejsca zerowe. "
+             "x jeden równa się 3 plus pierwiastek z 41, całość przez 4. x dwa równa się 3 "
+             "minus pierwiastek z 41, całość przez 4. Przecina oś y w punkcie o "
+             "współrzędnych 0 i 4. Widoczny zakres osi od minus 6 do 6.");
+        Same((OpisFunkcjiKwadratowejMowiony(4, 4, 1, 3)),
+             "Parabola o ramionach skierowanych w górę. Wyróżnik delta równa się 0. "
+             "Wierzchołek w punkcie o współrzędnych minus 1 przez 2 i 0. Jedno miejsce "
+             "zerowe. x zero równa się minus 1 przez 2. Przecina oś y w punkcie o "
+             "współrzędnych 0 i 1. Widoczny zakres osi od minus 3 do 3.");
+        Same((OpisFunkcjiLiniowejMowiony(2, 3, 6)),
+             "Prosta rosnąca, współczynnik kierunkowy 2. Przecina oś y w punkcie o "
+             "współrzędnych 0 i 3. Przecina oś x w punkcie o współrzędnych minus 3 przez 2 "
+             "i 0. Widoczny zakres osi od minus 6 do 6.");
+        Same((OpisFunkcjiLiniowejMowiony(0, 0, 20)),
+             "Prosta pozioma, współczynnik kierunkowy 0. Przecina oś y w punkcie o "
+             "współrzędnych 0 i 0. Pokrywa się z osią x. Widoczny zakres osi od minus 20 "
+             "do 20.");
+    }
+
+    // Every line at every graph size and every parabola, read back from the spoken text.
+    void everySpokenLine() {
+        for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
+            const int zakres = ZakresOsi[p];
+            for (int a = -10; a <= 10; ++a) {
+                for (int b = -10; b <= 10; ++b) {
+                    const QString where = Setting(a, b, 0, zakres);
+                    const QString text =
+                        QString::fromStdString(OpisFunkcjiLiniowejMowiony(a, b, zakres));
+                    CheckSpokenCommon(text, b, zakres, where);
+                    QCOMPARE(Field(text, QStringLiteral("kierunkowy (.+?)\\. ")), SpokenInt(a));
+                    if (a == 0) {
+                        QVERIFY2(
+                            text.contains(b == 0 ? "Pokrywa się z osią x." : "Nie przecina osi x."),
+                            qPrintable(where));
+                        continue;
+                    }
+                    const auto x = ParseSpoken(
+                        Field(text, QStringLiteral("oś x w punkcie o współrzędnych (.+?) i 0\\.")));
+                    QVERIFY2(x && x->q == 0, qPrintable(where + ": " + text));
+                    QVERIFY2(a * x->p + b * x->d == 0, qPrintable(where + ": " + text));
+                }
+            }
+        }
+    }
+
+    void everySpokenParabola() {
+        for (int a = -5; a <= 5; ++a) {
+            for (int b = -10; b <= 10; ++b) {
+                for (int c = -10; c <= 10; ++c) {
+                    CheckSpokenParabola(a, b, c);
+                    if (QTest::currentTestFailed()) {
+                        return;
+                    }
+                }
+            }
+        }
+    }
+
 private:
+    void CheckSpokenParabola(int a, int b, int c) {
+        const QString where = Setting(a, b, c, 6);
+        const QString text = QString::fromStdString(OpisFunkcjiKwadratowejMowiony(a, b, c, 6));
+        CheckSpokenCommon(text, c, 6, where);
+        if (a == 0) {
+            QCOMPARE(text, QString::fromStdString(OpisFunkcjiLiniowejMowiony(b, c, 6)));
+            return;
+        }
+        const long long delta = static_cast<long long>(b) * b - 4LL * a * c;
+        QCOMPARE(Field(text, QStringLiteral("delta równa się (.+?)\\. ")), SpokenInt(delta));
+        const auto p = ParseSpoken(
+            Field(text, QStringLiteral("Wierzchołek w punkcie o współrzędnych (.+?) i ")));
+        const auto q = ParseSpoken(
+            Field(text, QStringLiteral("Wierzchołek w punkcie o współrzędnych .+? i (.+?)\\. ")));
+        QVERIFY2(p && q && p->q == 0 && q->q == 0, qPrintable(where + ": " + text));
+        QVERIFY2(2 * a * p->p + b * p->d == 0, qPrintable(where + ": " + text));
+        const long long d2 = p->d * p->d;
+        QVERIFY2((a * p->p * p->p + b * p->p * p->d + c * d2) * q->d == q->p * d2,
+                 qPrintable(where + ": " + text));
+        if (delta < 0) {
+            QVERIFY2(text.contains(QStringLiteral("Brak miejsc zerowych.")), qPrintable(where));
+            return;
+        }
+        if (delta == 0) {
+            const auto x0 = ParseSpoken(Field(text, QStringLiteral("x zero równa się (.+?)\\. ")));
+            QVERIFY2(x0 && IsZeroOf(*x0, a, b, c), qPrintable(where + ": " + text));
+            return;
+        }
+        const auto x1 =
+            ParseSpoken(Field(text, QStringLiteral("x jeden równa się (.+?)\\. x dwa")));
+        const auto x2 =
+            ParseSpoken(Field(text, QStringLiteral("x dwa równa się (.+?)\\. Przecina")));
+        QVERIFY2(x1 && x2, qPrintable(where + ": " + text));
+        QVERIFY2(IsZeroOf(*x1, a, b, c) && IsZeroOf(*x2, a, b, c), qPrintable(where + ": " + text));
+        const double root = std::sqrt(static_cast<double>(delta));
+        QVERIFY2(std::abs(Value(*x1) - (-b - root) / (2.0 * a)) < 1e-9, qPrintable(where));
+        QVERIFY2(std::abs(Value(*x2) - (-b + root) / (2.0 * a)) < 1e-9, qPrintable(where));
+    }
+
     void CheckParabola(int a, int b, int c) {
         const QString where = Setting(a, b, c, 6);
         const QString text = QString::fromStdString(OpisFunkcjiKwadratowej(a, b, c, 6));

@@ -55,9 +55,11 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
-        const QString a = QStringLiteral("Ustawia wartość współczynnika a");
-        const QString b = QStringLiteral("Ustawia wartość współczynnika b");
-        const QString c = QStringLiteral("Ustawia wartość współczynnika c");
+        // The hint, then the key that speaks the graph's whole description.
+        const QString key = QStringLiteral(". Klawisz F2 czyta cały opis wykresu.");
+        const QString a = QStringLiteral("Ustawia wartość współczynnika a") + key;
+        const QString b = QStringLiteral("Ustawia wartość współczynnika b") + key;
+        const QString c = QStringLiteral("Ustawia wartość współczynnika c") + key;
         QTest::addRow("linear a") << "tbrRegulacjaWspLinA"
                                   << "Współczynnik a" << a << 2 << -10 << 10;
         QTest::addRow("linear b") << "tbrRegulacjaWspLinB"
@@ -68,9 +70,10 @@ private slots:
                                      << "Współczynnik b" << b << 3 << -10 << 10;
         QTest::addRow("quadratic c") << "tbrRegulacjaWspKwC"
                                      << "Współczynnik c" << c << 4 << -10 << 10;
-        QTest::addRow("graph size") << "tbrRegulacjaSkaliWykresu"
-                                    << "Wielkość wykresu"
-                                    << "Ustawia zakres wartości na osiach wykresu" << 6 << 1 << 10;
+        QTest::addRow("graph size")
+            << "tbrRegulacjaSkaliWykresu"
+            << "Wielkość wykresu"
+            << "Ustawia zakres wartości na osiach wykresu" + key << 6 << 1 << 10;
     }
     void sliders() {
         QFETCH(QString, slider);
@@ -102,22 +105,23 @@ private slots:
         QTest::addColumn<int>("requested");
         QTest::addColumn<int>("position");
         QTest::addColumn<QList<int>>("runs");
-        QTest::addRow("inside the range") << -4 << -4 << QList<int>{-4, -4};
-        QTest::addRow("past the end") << 99 << 10 << QList<int>{10, 10};
-        QTest::addRow("unchanged: only the key-up") << 2 << 2 << QList<int>{2};
+        QTest::addColumn<QString>("spoken");
+        QTest::addRow("inside the range") << -4 << -4 << QList<int>{-4, -4} << "minus 4";
+        QTest::addRow("past the end") << 99 << 10 << QList<int>{10, 10} << "10";
+        QTest::addRow("unchanged: only the key-up") << 2 << 2 << QList<int>{2} << "2";
     }
     void valueSetByAssistiveTechnology() {
         QFETCH(int, requested);
         QFETCH(int, position);
         QFETCH(QList<int>, runs);
+        QFETCH(QString, spoken);
         QList<int> log;
         RecordPositions(w->tbrRegulacjaWspLinA, log);
         Iface(w->tbrRegulacjaWspLinA)->valueInterface()->setCurrentValue(requested);
         QCOMPARE(log, runs);
         QCOMPARE(w->tbrRegulacjaWspLinA->Position(), position);
-        QCOMPARE(Name(w->lblWartoscWspLinA), QString::number(position));
-        const QString formula =
-            position == 2 ? "y = 2x + 3" : QStringLiteral("y = %1x + 3").arg(position);
+        QCOMPARE(Name(w->lblWartoscWspLinA), spoken);
+        const QString formula = QStringLiteral("y równa się %1 x plus 3").arg(spoken);
         QCOMPARE(Name(w->lblPrzepisFunkcjiLiniowej), formula);
         QCOMPARE(Name(w->imgWykresFunkcjiLiniowej), "Wykres funkcji " + formula);
     }
@@ -129,12 +133,13 @@ private slots:
                                           << "Współczynnik a";
         QTest::addRow("value") << "lblWartoscWspKwC"
                                << "4";
-        QTest::addRow("scale") << "lblOpis1"
-                               << "-10";
+        QTest::addRow("scale, minus in words") << "lblOpis1"
+                                               << "minus 10";
         QTest::addRow("linear formula") << "lblPrzepisFunkcjiLiniowej"
-                                        << "y = 2x + 3";
-        QTest::addRow("quadratic formula, square spoken") << "lblPrzepisFunkcjiKwadratowej"
-                                                          << "y = 2x² + 3x + 4";
+                                        << "y równa się 2 x plus 3";
+        QTest::addRow("quadratic formula, square spoken")
+            << "lblPrzepisFunkcjiKwadratowej"
+            << "y równa się 2 x kwadrat plus 3 x plus 4";
         QTest::addRow("about page line") << "lblZelwo" << QString();
     }
     void labels() {
@@ -157,11 +162,32 @@ private slots:
     }
 
     // The general quadratic formula reads with its square; the raised "2" that shows the
-    // square on the screen says nothing by itself.
+    // square on the screen says nothing by itself. Each general formula heads its page.
     void generalFormula() {
-        QCOMPARE(Name(w->lblWzorFunkcjiKwadratowej), QStringLiteral("y = ax² + bx + c"));
+        QCOMPARE(Name(w->lblWzorFunkcjiKwadratowej),
+                 QStringLiteral("y równa się a x kwadrat plus b x plus c"));
         QCOMPARE(Name(w->lblKwadrat), QString());
-        QCOMPARE(Name(w->lblWzorFunkcjiLiniowej), QStringLiteral("y = ax + b"));
+        QCOMPARE(Name(w->lblWzorFunkcjiLiniowej), QStringLiteral("y równa się a x plus b"));
+        QCOMPARE(Iface(w->lblWzorFunkcjiLiniowej)->role(), QAccessible::Heading);
+        QCOMPARE(Iface(w->lblWzorFunkcjiKwadratowej)->role(), QAccessible::Heading);
+        // What the screen shows stays as it was.
+        QCOMPARE(w->lblWzorFunkcjiLiniowej->Caption(), QStringLiteral("y = ax + b"));
+        QCOMPARE(w->lblPrzepisFunkcjiKwadratowej->Caption(), QStringLiteral("y = 2x^ + 3x + 4"));
+    }
+
+    // The about page's panel is named by its texts, top to bottom, each spoken once with
+    // it: name, subject, version, purpose, copyright; the emblem has a name.
+    void aboutPanel() {
+        QAccessibleInterface* panel = Iface(w->pnlZelwo);
+        QCOMPARE(panel->role(), QAccessible::Pane);
+        QCOMPARE(panel->text(QAccessible::Name),
+                 QStringLiteral("Zespół Orvanta Wykresy funkcji liniowej i kwadratowej Wersja 1.0 "
+                                "Program do nauki matematyki w szkole Copyright 2026 Zespół "
+                                "Orvanta"));
+        const auto labelled = Iface(w->Label4)->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->object(), w->pnlZelwo);
+        QVERIFY(!Iface(w->imgZelwo)->text(QAccessible::Name).isEmpty());
     }
 
     // The coefficient label names its slider, and says so both ways: the label is the
@@ -188,13 +214,15 @@ private slots:
         QTest::keyClick(w->tbrRegulacjaWspKwA, Qt::Key_Right);
         QCOMPARE(Iface(w->tbrRegulacjaWspKwA)->valueInterface()->currentValue().toInt(), 3);
         QCOMPARE(Name(w->lblWartoscWspKwA), QStringLiteral("3"));
-        QCOMPARE(Name(w->lblPrzepisFunkcjiKwadratowej), QStringLiteral("y = 3x² + 3x + 4"));
+        QCOMPARE(Name(w->lblPrzepisFunkcjiKwadratowej),
+                 QStringLiteral("y równa się 3 x kwadrat plus 3 x plus 4"));
         QCOMPARE(Name(w->imgWykresFunkcjiKwadratowej),
-                 QStringLiteral("Wykres funkcji y = 3x² + 3x + 4"));
+                 QStringLiteral("Wykres funkcji y równa się 3 x kwadrat plus 3 x plus 4"));
         const QString description = Description(w->imgWykresFunkcjiKwadratowej);
-        QVERIFY2(description.contains(QStringLiteral("Wierzchołek W(−1/2, 13/4).")),
+        QVERIFY2(description.contains(QStringLiteral(
+                     "Wierzchołek w punkcie o współrzędnych minus 1 przez 2 i 13 przez 4.")),
                  qPrintable(description));
-        QVERIFY2(description.contains(QStringLiteral("Wyróżnik Δ = −39.")),
+        QVERIFY2(description.contains(QStringLiteral("Wyróżnik delta równa się minus 39.")),
                  qPrintable(description));
         QVERIFY2(description.contains(QStringLiteral("Brak miejsc zerowych.")),
                  qPrintable(description));
@@ -209,7 +237,7 @@ private slots:
             QAccessibleInterface* i = Iface(image);
             QCOMPARE(i->role(), QAccessible::Graphic);
             const QString description = i->text(QAccessible::Description);
-            QVERIFY2(description.endsWith(QStringLiteral("Widoczny zakres osi: od −20 do 20.")),
+            QVERIFY2(description.endsWith(QStringLiteral("Widoczny zakres osi od minus 20 do 20.")),
                      qPrintable(description));
         }
         QVERIFY(Description(w->imgWykresFunkcjiLiniowej)
@@ -229,8 +257,9 @@ private slots:
         QTest::addRow("linear page")
             << "tshFunkcjaLiniowa" << QAccessible::Pane << "Funkcja liniowa";
         QTest::addRow("about page") << "tshStronaAutora" << QAccessible::Pane << "Prawa Autorskie";
-        QTest::addRow("about panel") << "pnlZelwo" << QAccessible::Pane << "";
-        QTest::addRow("emblem") << "imgZelwo" << QAccessible::Graphic << "";
+        QTest::addRow("emblem") << "imgZelwo" << QAccessible::Graphic
+                                << "Godło programu Orvanta, prosta i parabola w układzie "
+                                   "współrzędnych na papierze w kratkę";
         QTest::addRow("window") << "frmOrvanta" << QAccessible::Window
                                 << "Orvanta © 2026 Zespół Orvanta";
         QTest::addRow("close button")

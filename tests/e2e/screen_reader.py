@@ -1,0 +1,142 @@
+"""The real screen reader in a private desktop session: the accessibility session of
+accessibility_bus.py, plus speech-dispatcher whose only voice appends every utterance to a
+file (no sound device), and Orca speaking Polish through it, with its own settings in a
+private folder. Keys go to the program with xdotool; what Orca said is read back from the
+file.
+
+Also runnable by hand to hear (read) a few keys:
+    screen_reader.py build/orvanta Tab Right
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from accessibility_bus import START_TIMEOUT_S, Session  # noqa: E402
+
+# The output module: every text speech-dispatcher speaks is appended as one line once it
+# has been "spoken" for SPEAKING_S; one that the screen reader cuts short before then (as
+# it does when something new is to be said) is not heard, as with a real voice.
+# sd_generic puts the text in place of $DATA inside single quotes, with quotes escaped.
+SPEAKING_S = 0.3
+MODULE_CONF = """\
+GenericExecuteSynth "sleep {speaking} && printf '%s\\\\n' \\'$DATA\\' >> {speech_file}"
+GenericLanguage "pl" "pl" "utf-8"
+AddVoice "pl" "male1" "pl"
+DefaultVoice "pl"
+"""
+
+SPEECHD_CONF = """\
+CommunicationMethod "unix_socket"
+SocketPath "{socket}"
+Timeout 0
+LogLevel 3
+DefaultLanguage "pl"
+AddModule "plik" "sd_generic" "plik.conf"
+DefaultModule plik
+LanguageDefaultModule "pl" "plik"
+AudioOutputMethod "alsa"
+"""
+
+
+class SpeakingSession(Session):
+    def __init__(self):
+        super().__init__()
+        self.speech_file = os.path.join(self.runtime, "speech.txt")
+        self.orca_log = os.path.join(self.runtime, "orca-debug.txt")
+
+    def _make_locale(self):
+        # Orca's own words (role names) in Polish: a private compiled locale, so the
+        # machine's locale set-up does not matter.
+        locales = os.path.join(self.runtime, "locale")
+        os.makedirs(locales, exist_ok=True)
+        subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8",
+                        os.path.join(locales, "pl_PL.UTF-8")], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        self.env["LOCPATH"] = locales
+        self.env["LANG"] = "pl_PL.UTF-8"
+        self.env["LANGUAGE"] = "pl"
+        self.env.pop("LC_ALL", None)
+
+    def _start_speech(self):
+        config = os.path.join(self.runtime, "speechd")
+        os.makedirs(os.path.join(config, "modules"), exist_ok=True)
+        socket = os.path.join(self.runtime, "speechd.sock")
+        with open(os.path.join(config, "speechd.conf"), "w") as out:
+            out.write(SPEECHD_CONF.format(socket=socket))
+        with open(os.path.join(config, "modules", "plik.conf"), "w") as out:
+            out.write(MODULE_CONF.format(speech_file=self.speech_file, speaking=SPEAKING_S))
+        open(self.speech_file, "w").close()
+        # speech-dispatcher opens a sound device even for a module that plays nothing:
+        # ALSA's null device.
+        asound = os.path.join(config, "asound.conf")
+        with open(asound, "w") as out:
+            out.write("pcm.!default { type null }\n")
+        self.env["ALSA_CONFIG_PATH"] = "/usr/share/alsa/alsa.conf:" + asound
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        self._spawn(["speech-dispatcher", "--run-single", "--config-dir", config,
+                     "--socket-path", socket, "--timeout", "0", "--log-dir", self.runtime],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + START_TIMEOUT_S
+        while not os.path.exists(socket):
+            if time.monotonic() > deadline:
+                raise RuntimeError("speech-dispatcher did not start")
+            time.sleep(0.1)
+
+    def _start_orca(self):
+        prefs = os.path.join(self.runtime, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        self._spawn(["orca", "--user-prefs", prefs, "--debug-file", self.orca_log],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Ready once it greets: its first utterance ("Czytnik ekranu włączony").
+        if not self.wait_for_speech(lambda lines: len(lines) > 0, 60):
+            raise RuntimeError("Orca did not speak")
+
+    def start(self):
+        self._make_locale()
+        super().start()
+        self._start_speech()
+        self._start_orca()
+
+    def start_program(self, program, log):
+        p = super().start_program(program, log)
+        return p
+
+    def utterances(self):
+        with open(self.speech_file, encoding="utf-8", errors="replace") as f:
+            return [line.rstrip("\n") for line in f]
+
+    def wait_for_speech(self, condition, timeout):
+        deadline = time.monotonic() + timeout
+        while True:
+            lines = self.utterances()
+            if condition(lines) or time.monotonic() > deadline:
+                return condition(lines)
+            time.sleep(0.1)
+
+
+if __name__ == "__main__":
+    session = SpeakingSession()
+    try:
+        session.start()
+        session.start_program(sys.argv[1], subprocess.DEVNULL)
+        found = session.xdotool("search", "--sync", "--name", "^Orvanta ©")
+        window = found.stdout.split()[0]
+        session.xdotool("windowactivate", "--sync", window)
+        time.sleep(3)
+        for key in sys.argv[2:]:
+            print(">>> " + key)
+            if key.startswith("hold:"):
+                session.xdotool("keydown", key[5:])
+                time.sleep(1)
+                session.xdotool("keyup", key[5:])
+            else:
+                session.xdotool("key", key)
+            time.sleep(2)
+        time.sleep(2)
+        print("\n".join(session.utterances()))
+        subprocess.run(["cp", session.orca_log, "/tmp/orca-debug-last.txt"])
+    finally:
+        session.stop()

@@ -1,0 +1,209 @@
+"""The program heard through the real screen reader: Debian's Orca speaking Polish through
+speech-dispatcher, whose only voice writes every utterance to a file (screen_reader.py), on
+a private X server and accessibility bus. A pupil's key sequences are pressed with xdotool
+and each must make Orca say the given texts, in that order; no utterance of the whole run
+may read a mathematical symbol or a bracket by name.
+
+Environment: ORVANTA_E2E_PROGRAM, the program to run; ORVANTA_E2E_ARTIFACTS, where the
+speech file, Orca's debug log and the program's output are left when a check fails.
+"""
+
+import os
+import re
+import shutil
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from screen_reader import SpeakingSession  # noqa: E402
+
+WAIT_S = 20
+
+# What Orca must never say about the program's texts: the names it gives to symbols
+# ("slesz", "indeksie górnym", "lewy nawias") and the symbols themselves.
+FORBIDDEN = re.compile(r"slesz|ukośnik|indeks|nawias|[/()√²³₀₁₂Δ=^−]")
+
+def in_order(lines, expected):
+    """True when the texts are heard in this order (a text may span no line break)."""
+    text = "\n".join(lines)
+    position = 0
+    for part in expected:
+        found = text.find(part, position)
+        if found < 0:
+            return False
+        position = found + len(part)
+    return True
+
+
+def spoken_number(text):
+    """-3 or "minus 3" as a number."""
+    m = re.fullmatch(r"(-|minus )?(\d+) ?", text)
+    return None if m is None else int(m.group(2)) * (-1 if m.group(1) else 1)
+
+
+def final_value_then_formula(said):
+    """After a held arrow on the slider of b: the last value heard, as a value or first in
+    the announcement after the hold ("1, y równa się …"), is the one the formula states
+    (the coefficient of x)."""
+    formulas = [i for i, line in enumerate(said) if "y równa się" in line]
+    if not formulas:
+        return False, "no formula"
+    last = formulas[-1]
+    before, _, formula = said[last].partition("y równa się")
+    values = [spoken_number(line) for line in said[:last] + [before.rstrip(", ")]
+              if spoken_number(line) is not None]
+    if not values:
+        return False, "no value heard before the formula"
+    term = re.search(r"(plus|minus) (\d+ )?x(?! kwadrat)", formula)
+    b = 0 if term is None else int((term.group(2) or "1").strip()) * (
+        -1 if term.group(1) == "minus" else 1)
+    return values[-1] == b, f"last value {values[-1]}, formula {said[last]!r}"
+
+
+# A pupil's way through the program, from the start (the tab strip has the focus):
+# (what the step checks, keys, what must be heard: texts in this order, counting from the
+# step's first key, or a check of the step's utterances). "hold:KEY" holds KEY for 1 s;
+# "wait:TEXT" waits until TEXT has been heard.
+STEPS = [
+    ("point 4, short way in: the page and the group, then the slider",
+     ["Tab"], ["Funkcja liniowa panel.", "Wartości współczynników panel.",
+               "Współczynnik a suwak 2."]),
+    ("point 1, the formula spoken after the new value",
+     ["Right"], ["3", "y równa się 3 x plus 3"]),
+    ("point 1, the whole description on its key",
+     ["F2"], ["Prosta rosnąca, współczynnik kierunkowy 3.",
+              "Przecina oś x w punkcie o współrzędnych minus 1 i 0.",
+              "Widoczny zakres osi od minus 6 do 6."]),
+    # Flat review (keypad minus) once on the first page: Orca reads the whole window then,
+    # the hidden pages too. After Ctrl+Tab, flat review again at the focused slider, then
+    # up line by line (keypad 7): the new page's formulas, above its sliders, are there.
+    ("point 3, the new page in flat review after Ctrl+Tab",
+     ["KP_Subtract", "wait:Wejście w tryb nawigacyjny", "KP_Subtract",
+      "wait:Wyjście z trybu nawigacyjnego", "ctrl+Tab", "wait:Współczynnik a suwak 2",
+      "KP_Subtract", "KP_Home", "KP_Home", "KP_Home", "KP_Home"], ["kwadrat"]),
+    ("point 2, the quadratic formula in words",
+     ["KP_Subtract", "Left", "Left", "Left", "Left"],
+     ["-2", "y równa się minus 2 x kwadrat plus 3 x plus 4"]),
+    ("point 2, the vertex and zeros in words on the description key",
+     ["F2"], ["Parabola o ramionach skierowanych w dół.",
+              "Wierzchołek w punkcie o współrzędnych 3 przez 4 i 41 przez 8.",
+              "x jeden równa się 3 plus pierwiastek z 41, całość przez 4."]),
+    ("point 5, the final value after a one-second hold",
+     ["Tab", "Home", "hold:Right"], final_value_then_formula),
+    ("point 6, the about page speaks when its panel takes the focus",
+     ["shift+Tab", "ctrl+Tab"], ["Prawa Autorskie panel.", "Zespół Orvanta", "Wersja 1.0",
+                    "Copyright 2026 Zespół Orvanta"]),
+]
+
+
+class ScreenReader(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.artifacts = os.environ.get("ORVANTA_E2E_ARTIFACTS",
+                                       os.path.join(os.getcwd(), "e2e-failures"))
+        os.makedirs(cls.artifacts, exist_ok=True)
+        # A real client starting beside other tests now and then fails to come up: one
+        # more try with a fresh session.
+        for attempt in range(2):
+            cls.session = SpeakingSession()
+            try:
+                cls.session.start()
+                break
+            except Exception:
+                cls.keep_artifacts()
+                cls.session.stop()
+                if attempt == 1:
+                    raise
+        try:
+            cls.log = open(os.path.join(cls.artifacts, "screen-reader-program.log"), "w")
+            cls.session.start_program(os.environ["ORVANTA_E2E_PROGRAM"], cls.log)
+            found = cls.session.xdotool("search", "--sync", "--name", "^Orvanta ©")
+            ids = found.stdout.split()
+            if not ids:
+                raise RuntimeError("no program window on the X server")
+            cls.window = ids[0]
+            # Orca presents the window and its focused tab once it sees the window become
+            # active; on a loaded machine it may miss the first activation: activated again,
+            # the window is presented.
+            for _ in range(4):
+                cls.session.xdotool("windowactivate", "--sync", cls.window)
+                if cls.session.wait_for_speech(
+                        lambda lines: any("Funkcja liniowa" in line for line in lines), 20):
+                    break
+                cls.session.xdotool("windowminimize", "--sync", cls.window)
+                time.sleep(1)
+            else:
+                raise RuntimeError("Orca did not present the program: "
+                                   + repr(cls.session.utterances()))
+            time.sleep(1)
+        except Exception:
+            cls.keep_artifacts()
+            cls.session.stop()
+            raise
+
+    @classmethod
+    def keep_artifacts(cls):
+        for source, name in ((cls.session.speech_file, "screen-reader-speech.txt"),
+                             (cls.session.orca_log, "screen-reader-orca-debug.txt")):
+            if os.path.exists(source):
+                shutil.copy(source, os.path.join(cls.artifacts, name))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.keep_artifacts()
+        cls.session.stop()
+        cls.log.close()
+
+    def press(self, key):
+        if key.startswith("wait:"):
+            start = self.step_start
+            self.assertTrue(self.session.wait_for_speech(
+                lambda lines: any(key[5:] in line for line in lines[start:]), WAIT_S),
+                f"{key[5:]!r} not heard")
+            time.sleep(1)
+            return
+        if key.startswith("hold:"):
+            down = self.session.xdotool("keydown", key[5:])
+            time.sleep(1.0)
+            up = self.session.xdotool("keyup", key[5:])
+            self.assertEqual((down.returncode, up.returncode), (0, 0), down.stderr + up.stderr)
+        else:
+            result = self.session.xdotool("key", "--clearmodifiers", key)
+            self.assertEqual(result.returncode, 0, result.stderr)
+        # Orca's own keys (the keypad's flat review) reach the program instead when Orca
+        # answers too late: they wait until it has caught up.
+        time.sleep(1.5 if key.startswith("KP_") else 0.4)
+
+    def test_1_steps(self):
+        for what, keys, expected in STEPS:
+            with self.subTest(what):
+                start = self.step_start = len(self.session.utterances())
+                for key in keys:
+                    self.press(key)
+                if callable(expected):
+                    # Checked once the speech has settled.
+                    self.session.wait_for_speech(
+                        lambda lines: any("y równa się" in l for l in lines[start:]),
+                        WAIT_S)
+                    time.sleep(3)
+                    said = self.session.utterances()[start:]
+                    heard, why = expected(said)
+                else:
+                    heard = self.session.wait_for_speech(
+                        lambda lines: in_order(lines[start:], expected), WAIT_S)
+                    said = self.session.utterances()[start:]
+                    why = f"expected {expected} in order"
+                print(f"--- {what}: {keys}\n" + "\n".join(said), flush=True)
+                self.assertTrue(heard, f"{why}; Orca said {said}")
+                # Whatever is still to be said is said before the next step's keys.
+                time.sleep(2)
+
+    def test_2_words_only(self):
+        said = self.session.utterances()
+        bad = [line for line in said if FORBIDDEN.search(line)]
+        self.assertFalse(bad, "symbols read by name: " + repr(bad))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
