@@ -1,0 +1,138 @@
+// The browser module's interface, plain C functions the page calls:
+//   orvanta_render(function, a, b, c, size)   → the graph's RGBA pixels (465 × 433), or 0
+//   orvanta_formula(function, a, b, c)        → the formula as the window's label shows it
+//   orvanta_formula_plain(function, a, b, c)  → the formula as plain text ("x²")
+//   orvanta_name(function, a, b, c)           → "Wykres funkcji y = …"
+//   orvanta_description(function, a, b, c, size) → the graph's Polish description
+//   orvanta_curve_digest()                    → the digest of every curve point (hex)
+// `function` is 0 for the linear and 1 for the quadratic function. A setting outside the
+// sliders' ranges gives 0 (no pixels) or an empty text, never a drawing. Texts are UTF-8,
+// valid until the next call.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "export/StanWykresu.h"
+#include "graph/RysowanieRamki.h"
+#include "pages/OpisWykresu.h"
+#include "pages/PrzepisFunkcji.h"
+#include "pages/RysowanieKrzywej.h"
+#include "web/module/SumaPunktow.h"
+
+namespace orvanta {
+namespace {
+
+// The graph images' size in the window's layout.
+constexpr int Szerokosc = 465;
+constexpr int Wysokosc = 433;
+
+bool Poprawny(int funkcja, int a, int b, int c, int rozmiar, StanWykresu& stan) {
+    if (funkcja != 0 && funkcja != 1) {
+        return false;
+    }
+    stan.rodzaj = funkcja == 0 ? RodzajFunkcji::Liniowa : RodzajFunkcji::Kwadratowa;
+    stan.a = a;
+    stan.b = b;
+    stan.c = stan.rodzaj == RodzajFunkcji::Liniowa ? 0 : c;
+    stan.rozmiar = rozmiar;
+    const int wspolczynniki[] = {a, b, c};
+    for (int i = 0; i < LiczbaWspolczynnikow(stan.rodzaj); ++i) {
+        if (!ZakresWspolczynnika(stan.rodzaj, i).Zawiera(wspolczynniki[i])) {
+            return false;
+        }
+    }
+    return ZakresRozmiaru().Zawiera(rozmiar);
+}
+
+std::string& Tekst() {
+    static std::string tekst;
+    return tekst;
+}
+
+const char* Zwroc(std::string s) {
+    Tekst() = std::move(s);
+    return Tekst().c_str();
+}
+
+std::string Przepis(const StanWykresu& s) {
+    return s.rodzaj == RodzajFunkcji::Liniowa ? PrzepisFunkcjiLiniowej(s.a, s.b)
+                                              : PrzepisFunkcjiKwadratowej(s.a, s.b, s.c);
+}
+
+} // namespace
+} // namespace orvanta
+
+using namespace orvanta;
+
+extern "C" {
+
+int orvanta_width() {
+    return Szerokosc;
+}
+
+int orvanta_height() {
+    return Wysokosc;
+}
+
+const std::uint8_t* orvanta_render(int funkcja, int a, int b, int c, int rozmiar) {
+    static std::vector<std::uint8_t> rgba(static_cast<std::size_t>(Szerokosc) * Wysokosc * 4);
+    StanWykresu stan;
+    if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
+        return nullptr;
+    }
+    TCanvas canvas(Szerokosc, Wysokosc);
+    const Ramka<Extended> ramka = RysujRamke(canvas, stan.rozmiar, Szerokosc, Wysokosc);
+    if (stan.rodzaj == RodzajFunkcji::Liniowa) {
+        RysujProsta(canvas, ramka, stan.a, stan.b);
+    } else {
+        RysujParabole(canvas, ramka, stan.a, stan.b, stan.c);
+    }
+    // 0xAARRGGBB words to the bytes R, G, B, A of a browser's image data.
+    std::uint8_t* out = rgba.data();
+    for (const std::uint32_t p : canvas.Pixels()) {
+        *out++ = static_cast<std::uint8_t>(p >> 16);
+        *out++ = static_cast<std::uint8_t>(p >> 8);
+        *out++ = static_cast<std::uint8_t>(p);
+        *out++ = 0xFF;
+    }
+    return rgba.data();
+}
+
+const char* orvanta_formula(int funkcja, int a, int b, int c) {
+    StanWykresu stan;
+    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? Przepis(stan) : "");
+}
+
+const char* orvanta_formula_plain(int funkcja, int a, int b, int c) {
+    StanWykresu stan;
+    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? PrzepisWykresu(stan) : "");
+}
+
+const char* orvanta_name(int funkcja, int a, int b, int c) {
+    StanWykresu stan;
+    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? NazwaWykresu(Przepis(stan))
+                                                                   : "");
+}
+
+const char* orvanta_description(int funkcja, int a, int b, int c, int rozmiar) {
+    StanWykresu stan;
+    if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
+        return Zwroc("");
+    }
+    const int zakres = ZakresOsi.at(static_cast<std::size_t>(rozmiar));
+    return Zwroc(stan.rodzaj == RodzajFunkcji::Liniowa
+                     ? OpisFunkcjiLiniowej(stan.a, stan.b, zakres)
+                     : OpisFunkcjiKwadratowej(stan.a, stan.b, stan.c, zakres));
+}
+
+const char* orvanta_curve_digest() {
+    const SumaPunktow suma = PoliczSumePunktow<Extended>(Szerokosc, Wysokosc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%016llx %llu", static_cast<unsigned long long>(suma.skrot),
+                  static_cast<unsigned long long>(suma.liczba));
+    return Zwroc(text);
+}
+
+} // extern "C"
