@@ -4,6 +4,7 @@
 //   orvanta_formula_plain(function, a, b, c)  → the formula as plain text ("x²")
 //   orvanta_name(function, a, b, c)           → "Wykres funkcji y = …"
 //   orvanta_description(function, a, b, c, size) → the graph's Polish description
+//   orvanta_file_name(function, a, b, c, size) → "wykres_liniowa_a2_b3_rozmiar6.png"
 //   orvanta_curve_digest()                    → the digest of every curve point (hex)
 // `function` is 0 for the linear and 1 for the quadratic function. A setting outside the
 // sliders' ranges gives 0 (no pixels) or an empty text, never a drawing. Texts are UTF-8,
@@ -125,6 +126,11 @@ const char* orvanta_description(int funkcja, int a, int b, int c, int rozmiar) {
     return Zwroc(stan.rodzaj == RodzajFunkcji::Liniowa
                      ? OpisFunkcjiLiniowej(stan.a, stan.b, zakres)
                      : OpisFunkcjiKwadratowej(stan.a, stan.b, stan.c, zakres));
+}
+
+const char* orvanta_file_name(int funkcja, int a, int b, int c, int rozmiar) {
+    StanWykresu stan;
+    return Zwroc(Poprawny(funkcja, a, b, c, rozmiar, stan) ? NazwaPlikuWykresu(stan) : "");
 }
 
 const char* orvanta_curve_digest() {
