@@ -35,7 +35,7 @@ function draw(funkcja) {
   page.description.textContent = core.description(s);
   const formula = core.formula(s);
   page.formula.textContent = formula;
-  page.formula.setAttribute('aria-label', core.plainFormula(s));
+  page.formulaRead.textContent = core.plainFormula(s);
 }
 
 function updateAddress() {
@@ -64,6 +64,7 @@ for (const section of document.querySelectorAll('.function-page')) {
     canvas: section.querySelector('canvas'),
     description: section.querySelector('.graph p'),
     formula: section.querySelector('.formula'),
+    formulaRead: section.querySelector('.formula-read'),
     sliders: {},
   };
   pages[funkcja] = page;

@@ -27,9 +27,8 @@ export class Slider {
       const l = document.createElement('label');
       l.htmlFor = id;
       l.textContent = label;
-      this.output = document.createElement('output');
+      this.output = document.createElement('span');
       this.output.className = 'value';
-      this.output.htmlFor = id;
       caption.append(l, this.output);
     }
     this.input = document.createElement('input');
@@ -122,24 +121,25 @@ export class Slider {
     this.input.focus();
     this.input.setPointerCapture(e.pointerId);
     const x = e.clientX - this.input.getBoundingClientRect().left;
-    const onThumb = Math.abs(x - this.centre(this.value)) <= THUMB / 2;
+    const grip = x - this.centre(this.value); // where on the thumb it was taken
+    const onThumb = Math.abs(grip) <= THUMB / 2;
     let timer = 0;
     let pointerX = e.clientX;
-    // The direction is the pointer's side of the thumb at the press; the steps go on
-    // while the pointer is still beyond the thumb on that side.
-    const direction = Math.sign(x - this.centre(this.value));
+    // Each step goes towards the pointer's side of the thumb; the steps end when the
+    // thumb has reached the pointer.
     const step = () => {
       const px = pointerX - this.input.getBoundingClientRect().left;
-      if ((px - this.centre(this.value)) * direction <= THUMB / 2) {
+      const offset = px - this.centre(this.value);
+      if (Math.abs(offset) <= THUMB / 2) {
         return false;
       }
-      this.move(this.value + 2 * direction);
+      this.move(this.value + 2 * Math.sign(offset));
       return true;
     };
     const move = (m) => {
       pointerX = m.clientX;
       if (onThumb) {
-        const v = this.positionAt(m.clientX);
+        const v = this.positionAt(m.clientX - grip);
         if (v !== this.value) {
           this.move(v);
         }
