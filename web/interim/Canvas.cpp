@@ -8,8 +8,10 @@
 namespace orvanta {
 namespace {
 
+// The browser's byte order: R, G, B, A in memory, a little-endian 0xAABBGGRR word.
 std::uint32_t Pixel(TColor c) {
-    return 0xFF000000U | (c == clWindowText ? 0U : c);
+    const std::uint32_t rgb = c == clWindowText ? 0U : c;
+    return 0xFF000000U | ((rgb & 0xFFU) << 16) | (rgb & 0xFF00U) | ((rgb >> 16) & 0xFFU);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "export/StanWykresu.h"
 #include "graph/RysowanieRamki.h"
@@ -78,27 +77,19 @@ int orvanta_height() {
 }
 
 const std::uint8_t* orvanta_render(int funkcja, int a, int b, int c, int rozmiar) {
-    static std::vector<std::uint8_t> rgba(static_cast<std::size_t>(Szerokosc) * Wysokosc * 4);
+    // One bitmap, drawn over whole at every call (the frame routine clears it first).
+    static TCanvas canvas(Szerokosc, Wysokosc);
     StanWykresu stan;
     if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
         return nullptr;
     }
-    TCanvas canvas(Szerokosc, Wysokosc);
     const Ramka<Extended> ramka = RysujRamke(canvas, stan.rozmiar, Szerokosc, Wysokosc);
     if (stan.rodzaj == RodzajFunkcji::Liniowa) {
         RysujProsta(canvas, ramka, stan.a, stan.b);
     } else {
         RysujParabole(canvas, ramka, stan.a, stan.b, stan.c);
     }
-    // 0xAARRGGBB words to the bytes R, G, B, A of a browser's image data.
-    std::uint8_t* out = rgba.data();
-    for (const std::uint32_t p : canvas.Pixels()) {
-        *out++ = static_cast<std::uint8_t>(p >> 16);
-        *out++ = static_cast<std::uint8_t>(p >> 8);
-        *out++ = static_cast<std::uint8_t>(p);
-        *out++ = 0xFF;
-    }
-    return rgba.data();
+    return reinterpret_cast<const std::uint8_t*>(canvas.Pixels().data());
 }
 
 const char* orvanta_formula(int funkcja, int a, int b, int c) {

@@ -18,7 +18,8 @@ export async function loadModule() {
       if (at === 0) {
         return null;
       }
-      return new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, at, WIDTH * HEIGHT * 4).slice(),
+      // A view of the module's memory, valid until its next call; drawing copies it.
+      return new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, at, WIDTH * HEIGHT * 4),
                            WIDTH, HEIGHT);
     },
     formula: (s) => text(m._orvanta_formula(...args(s))),

@@ -270,6 +270,40 @@ test('on a narrow screen the controls lie under the graph', async () => {
   await page.close();
 });
 
+test('complete by keyboard, with a visible focus mark on every stop', async () => {
+  const page = await chromium.open(server.url);
+  const stops = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    stops.push(await page.evaluate(() => {
+      const e = document.activeElement;
+      const style = getComputedStyle(e);
+      const name = e.getAttribute('role') === 'tab' || e.tagName === 'BUTTON' ? e.textContent
+        : e.labels?.[0]?.textContent ?? document.getElementById(e.getAttribute('aria-labelledby'))?.textContent;
+      return `${name} ${style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 ? 'marked' : 'UNMARKED'}`;
+    }));
+  }
+  assert.deepEqual(stops, ['Funkcja liniowa marked', 'Współczynnik a marked', 'Współczynnik b marked',
+                           'Zapisz wykres marked', 'Wielkość wykresu marked']);
+  await page.close();
+});
+
+test('once opened, the page works offline', async () => {
+  const page = await chromium.open(server.url + '#funkcja=kwadratowa&a=1&b=0&c=-2&rozmiar=5');
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+    }
+  });
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  await assertGraph(page, { f: 'kwadratowa', a: 1, b: 0, c: -2, size: 5 });
+  await page.setOfflineMode(false);
+  await page.close();
+});
+
 test('no console error and no unhandled rejection during the whole run', () => {
   assert.deepEqual(chromium.errors, []);
 });

@@ -42,7 +42,7 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // 0xFFRRGGBB, row-major.
+    // Row-major, in the browser's byte order: the bytes R, G, B, A of each pixel.
     const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
 
 private:
