@@ -135,6 +135,11 @@ test('the address carries the graph, and opens it again', async () => {
   assert.equal(await again.$eval('[aria-selected="true"]', (t) => t.textContent), 'Funkcja kwadratowa');
   assert.equal((await sliderValue(again, SLIDER('kwadratowa', 'a'))).value, -3);
   await assertGraph(again, { f: 'kwadratowa', a: -3, b: 3, c: 7, size: 2 });
+  // An address followed while the page is open shows its graph, bad parts as defaults.
+  await again.evaluate(() => { location.hash = '#funkcja=liniowa&a=-7&b=abc&rozmiar=8'; });
+  await again.waitForFunction(() => document.querySelector('[aria-selected="true"]').id === 'tab-liniowa');
+  assert.equal((await sliderValue(again, SLIDER('liniowa', 'a'))).value, -7);
+  await assertGraph(again, { f: 'liniowa', a: -7, b: 3, size: 8 });
   await again.close();
   await page.close();
 });
