@@ -7,8 +7,9 @@ export const HEIGHT = 433;
 const FUNCTIONS = { liniowa: 0, kwadratowa: 1 };
 
 export async function loadModule() {
+  // Started by the page's first script; started here when it was not.
   // eslint-disable-next-line no-undef
-  const m = await OrvantaModule();
+  const m = await (window.orvantaModule ?? OrvantaModule());
   const text = (ptr) => m.UTF8ToString(ptr);
   const args = (s) => [FUNCTIONS[s.funkcja], s.a, s.b, s.c ?? 0];
   return {
