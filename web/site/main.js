@@ -7,6 +7,8 @@ import { Slider } from './slider.js';
 const MINUS = '\u2212';
 const signed = (v) => (v < 0 ? MINUS + -v : String(v));
 const SETTLE_MS = 300;
+// The half-range of both axes for each graph size 1…10 (index 0 unused).
+const AXES = [0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20];
 
 const core = await loadModule();
 let state = parseAddress(location.hash);
@@ -105,7 +107,7 @@ const sizeSlider = new Slider(sizeHost, {
   max: 10,
   value: state.rozmiar,
   scale: sizeHost.dataset.scale.split(' '),
-  valueText: (v) => `${v}: osie od ${signed(-[0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20][v])} do ${[0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20][v]}`,
+  valueText: (v) => `${v}: osie od ${signed(-AXES[v])} do ${AXES[v]}`,
   onChange: (v) => {
     state.rozmiar = v;
     draw('liniowa');
