@@ -1,4 +1,6 @@
-# Set-up, build, run and test on Debian 12. `make run` and `make test` install what they need.
+# Set-up, build, run and test on Debian 12. `make run` installs what building and running
+# need (scripts/packages/run) and builds the program alone; `make test` installs the test
+# laboratory as well (scripts/packages/test) and builds everything.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -11,13 +13,18 @@ CMAKE      ?= cmake
 # Compiler cache when the machine has one: the two builds and repeated runs share objects.
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps build program run test test-main test-asan asan fuzz-build test-fuzz fuzz bench \
-        package install format clean web web-run
+.PHONY: all deps deps-run build program run test test-main test-asan asan fuzz-build test-fuzz \
+        fuzz bench package install format clean web web-run
 
 all: build
 
+# Everything the tests, benchmarks and fuzzing need.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
+
+# Only what building and running the program need.
+deps-run:
+	@scripts/install-deps run
 
 $(BUILD)/CMakeCache.txt:
 	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(LAUNCHER)
@@ -25,11 +32,11 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-# The program alone, without the tests and benchmarks (install and package).
+# The program alone, without the tests and benchmarks (run, install and package).
 program: $(BUILD)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target orvanta
 
-run: deps build
+run: deps-run program
 	$(BUILD)/orvanta
 
 test: deps build test-main test-asan test-fuzz
@@ -77,7 +84,7 @@ web: deps $(BUILD)/CMakeCache.txt
 web-run: web
 	scripts/serve-web $(WEB) $(WEB_PORT)
 
-package: deps program
+package: deps-run program
 	cd $(BUILD) && cpack -G DEB
 
 install: program

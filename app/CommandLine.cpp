@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "export/ObrazWykresu.h"
+#include "export/SladWPliku.h"
 
 #ifndef ORVANTA_VERSION
 #error "the build defines ORVANTA_VERSION (the project's version)"
@@ -66,21 +67,24 @@ bool LooksLikeOption(std::string_view arg) {
     return arg.size() > 1 && arg.front() == '-' && !WholeNumber(arg);
 }
 
-// argv[first] is the function's name; what follows are its coefficients and the options.
-CommandLine ParseRender(int argc, const char* const* argv, int first) {
+// argv[first - 1] is `option` (--render or --sound), argv[first] the function's name;
+// what follows are its coefficients and the options.
+CommandLine ParseGraph(int argc, const char* const* argv, int first, Action action) {
+    const std::string option = action == Action::Sound ? "--sound" : "--render";
     if (first >= argc) {
-        return Fail("--render needs a function: liniowa or kwadratowa");
+        return Fail(option + " needs a function: liniowa or kwadratowa");
     }
     const std::string_view kind = argv[first];
     CommandLine command;
-    command.action = Action::Render;
+    command.action = action;
     StanWykresu& graph = command.graph;
     if (kind == "liniowa") {
         graph.rodzaj = RodzajFunkcji::Liniowa;
     } else if (kind == "kwadratowa") {
         graph.rodzaj = RodzajFunkcji::Kwadratowa;
     } else {
-        return Fail("unknown function " + Quoted(kind) + " for --render: liniowa or kwadratowa");
+        return Fail("unknown function " + Quoted(kind) + " for " + option +
+                    ": liniowa or kwadratowa");
     }
 
     int i = first + 1;
@@ -89,7 +93,7 @@ CommandLine ParseRender(int argc, const char* const* argv, int first) {
     std::string error;
     for (int k = 0; k < LiczbaWspolczynnikow(graph.rodzaj); ++k, ++i) {
         const std::string what =
-            std::string("coefficient ") + names[k] + " of --render " + std::string(kind);
+            std::string("coefficient ") + names[k] + " of " + option + " " + std::string(kind);
         if (i >= argc || LooksLikeOption(argv[i])) {
             return Fail("missing " + what);
         }
@@ -107,7 +111,7 @@ CommandLine ParseRender(int argc, const char* const* argv, int first) {
         const std::string_view arg = argv[i];
         if (arg != "--rozmiar" && arg != "-o") {
             return Fail(LooksLikeOption(arg)
-                            ? "unknown option " + Quoted(arg) + " for --render"
+                            ? "unknown option " + Quoted(arg) + " for " + option
                             : "unexpected argument " + Quoted(arg) + " after the coefficients");
         }
         bool& given = arg == "-o" ? outputGiven : sizeGiven;
@@ -135,7 +139,7 @@ CommandLine ParseRender(int argc, const char* const* argv, int first) {
         graph.rozmiar = *size;
     }
     if (!outputGiven) {
-        return Fail("--render needs -o FILE (- for standard output)");
+        return Fail(option + " needs -o FILE (- for standard output)");
     }
     return command;
 }
@@ -148,7 +152,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     const std::string_view first = argv[1];
     if (first == "--render") {
-        return ParseRender(argc, argv, 2);
+        return ParseGraph(argc, argv, 2, Action::Render);
+    }
+    if (first == "--sound") {
+        return ParseGraph(argc, argv, 2, Action::Sound);
     }
     if (first != "--help" && first != "--version") {
         return Fail("unknown argument " + Quoted(first));
@@ -165,6 +172,8 @@ std::string UsageText() {
     return "Usage: orvanta\n"
            "       orvanta --render liniowa A B [--rozmiar N] -o FILE\n"
            "       orvanta --render kwadratowa A B C [--rozmiar N] -o FILE\n"
+           "       orvanta --sound liniowa A B [--rozmiar N] -o FILE.wav\n"
+           "       orvanta --sound kwadratowa A B C [--rozmiar N] -o FILE.wav\n"
            "       orvanta --help | --version\n"
            "\n"
            "Without arguments, opens the window with the graphs of y = ax + b and\n"
@@ -175,12 +184,20 @@ std::string UsageText() {
            "                              A and B are whole numbers from -10 to 10\n"
            "  --render kwadratowa A B C   the same for y = Ax\xC2\xB2 + Bx + C; A from -5 to 5,\n"
            "                              B and C from -10 to 10\n"
+           "  --sound liniowa A B         write the audio trace of y = Ax + B as a WAV file:\n"
+           "  --sound kwadratowa A B C    3 s of 16-bit stereo at 44,100 Hz, x sweeping the\n"
+           "                              graph from left (left ear) to right (right ear),\n"
+           "                              the pitch following y from 220 Hz at the bottom\n"
+           "                              edge to 880 Hz at the top, silent where the curve\n"
+           "                              leaves the graph, a click at each zero and a\n"
+           "                              lower burst at a parabola's vertex\n"
            "  --rozmiar N                 the graph size, 1 (smallest range) to 10; default 6\n"
-           "  -o FILE                     the PNG file to write; - for standard output\n"
+           "  -o FILE                     the PNG or WAV file to write; - for standard output\n"
            "  --help                      show this help and exit\n"
            "  --version                   show the version and exit\n"
            "\n"
-           "Example: orvanta --render kwadratowa 1 -2 -3 --rozmiar 4 -o parabola.png\n";
+           "Examples: orvanta --render kwadratowa 1 -2 -3 --rozmiar 4 -o parabola.png\n"
+           "          orvanta --sound kwadratowa -2 3 4 -o parabola.wav\n";
 }
 
 std::string VersionText() {
@@ -207,6 +224,18 @@ int RunWithoutWindow(const CommandLine& command, char* programName) {
                                       ? std::string("standard output")
                                       : Quoted(command.output, std::string_view::npos);
         std::fprintf(stderr, "orvanta: cannot write the PNG to %s: %s\n", where.c_str(),
+                     reason.c_str());
+        return 2;
+    }
+    case Action::Sound: {
+        const std::string reason = ZapiszSladWykresu(command.graph, command.output);
+        if (reason.empty()) {
+            return EXIT_SUCCESS;
+        }
+        const std::string where = command.output == "-"
+                                      ? std::string("standard output")
+                                      : Quoted(command.output, std::string_view::npos);
+        std::fprintf(stderr, "orvanta: cannot write the WAV to %s: %s\n", where.c_str(),
                      reason.c_str());
         return 2;
     }

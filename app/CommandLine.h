@@ -5,19 +5,21 @@
 //   orvanta --help | --version
 //   orvanta --render liniowa A B [--rozmiar N] -o FILE
 //   orvanta --render kwadratowa A B C [--rozmiar N] -o FILE   (FILE "-": standard output)
+//   orvanta --sound liniowa A B [--rozmiar N] -o FILE.wav
+//   orvanta --sound kwadratowa A B C [--rozmiar N] -o FILE.wav
 // Anything else is an error, named in one line.
 
 #include <string>
 
-#include "export/StanWykresu.h"
+#include "core/export/StanWykresu.h"
 
 namespace orvanta {
 
 struct CommandLine {
-    enum class Action { Window, Help, Version, Render, Error };
+    enum class Action { Window, Help, Version, Render, Sound, Error };
     Action action = Action::Window;
-    StanWykresu graph;  // Render: the graph to draw
-    std::string output; // Render: the PNG file, "-" for standard output
+    StanWykresu graph;  // Render, Sound: the graph to draw or to play
+    std::string output; // Render, Sound: the PNG or WAV file, "-" for standard output
     std::string error;  // Error: what is wrong, one line without the program's name
 };
 
@@ -29,8 +31,8 @@ std::string UsageText();
 std::string VersionText();
 
 // Carries out every action but Window: prints the usage, the version or the error line
-// (exit code 2), or renders the graph (exit code 2 with one line when the PNG cannot be
-// written). Returns the exit code.
+// (exit code 2), renders the graph or writes its audio trace (exit code 2 with one line
+// when the PNG or WAV cannot be written). Returns the exit code.
 int RunWithoutWindow(const CommandLine& command, char* programName);
 
 } // namespace orvanta

@@ -3,8 +3,8 @@
 // close button and the graph-size slider. Every control is a member, created from the
 // layout table; handlers and drawing routines are methods.
 
+#include "core/numbers/ExtendedReal.h"
 #include "platform/Application.h"
-#include "platform/ExtendedReal.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
@@ -12,7 +12,7 @@
 #include "platform/StdCtrls.h"
 #include "platform/TrackBar.h"
 
-#include "graph/Ramka.h"
+#include "core/frame/Ramka.h"
 
 namespace orvanta {
 

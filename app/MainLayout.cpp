@@ -7,7 +7,7 @@ namespace {
 
 TFontSpec Czcionka(int height, TFontStyle style = TFontStyle::Regular, TColor colour = clWindowText,
                    TFontCharset charset = TFontCharset::Default) {
-    return TFontSpec{QStringLiteral("MS Sans Serif"), height, style, colour, charset};
+    return TFontSpec{"MS Sans Serif", height, style, colour, charset};
 }
 
 constexpr auto Bold = TFontStyle::Bold;

@@ -7,9 +7,10 @@
 #include "app/Main.h"
 #include "export/EksportWykresu.h"
 #include "platform/DisplayCheck.h"
+#include "sound/DzwiekWykresu.h"
 
 int main(int argc, char** argv) {
-    // The command line first: --help, --version and --render need no display.
+    // The command line first: --help, --version, --render and --sound need no display.
     const orvanta::CommandLine command = orvanta::ParseCommandLine(argc, argv);
     if (command.action != orvanta::CommandLine::Action::Window) {
         return orvanta::RunWithoutWindow(command, argv[0]);
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orvanta.Orvanta"));
     app.CreateForm(orvanta::frmOrvanta);
     new orvanta::EksportWykresu(*orvanta::frmOrvanta); // owned by the window
+    new orvanta::DzwiekWykresu(*orvanta::frmOrvanta);  // owned by the window
     return app.Run();
 }

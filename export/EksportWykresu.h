@@ -12,7 +12,7 @@
 #include <QString>
 #include <optional>
 
-#include "export/StanWykresu.h"
+#include "core/export/StanWykresu.h"
 
 class QAction;
 class QMenu;

@@ -9,8 +9,7 @@
 #include <string_view>
 
 #include "app/MainLayout.h"
-#include "graph/RysowanieRamki.h"
-#include "pages/RysowanieKrzywej.h"
+#include "core/export/RysunekWykresu.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 
@@ -51,14 +50,8 @@ QImage ObrazWykresu(const StanWykresu& stan) {
     const QSize rozmiar =
         RozmiarWUkladzie(liniowa ? "imgWykresFunkcjiLiniowej" : "imgWykresFunkcjiKwadratowej");
     TBitmap bitmap(rozmiar.width(), rozmiar.height());
-    const Ramka<Extended> ramka =
-        RysujRamke(bitmap.Canvas(), stan.rozmiar, rozmiar.width(), rozmiar.height());
-    if (liniowa) {
-        RysujProsta(bitmap.Canvas(), ramka, stan.a, stan.b);
-    } else {
-        RysujParabole(bitmap.Canvas(), ramka, stan.a, stan.b, stan.c);
-    }
-    return bitmap.Image();
+    RysujWykres(bitmap.Canvas(), stan, rozmiar.width(), rozmiar.height());
+    return bitmap.Image().copy(); // the bitmap's pixels end with it
 }
 
 QString ZapiszObrazPng(const QImage& obraz, const QString& sciezka) {

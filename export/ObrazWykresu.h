@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "export/StanWykresu.h"
+#include "core/export/StanWykresu.h"
 
 namespace orvanta {
 

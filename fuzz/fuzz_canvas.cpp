@@ -1,7 +1,7 @@
 // Fuzz target of the drawing surface: MoveTo / LineTo with any 32-bit coordinates and pen
 // widths, FillRect, TextOut at any position, font changes and whole coordinate frames, in
 // any order, on bitmaps of random small sizes. After every call:
-//   - no pixel of the guard band around the bitmap has changed (the bitmap's QImage views
+//   - no pixel of the guard band around the bitmap has changed (the canvas draws on
 //     the middle of a larger buffer; AddressSanitizer watches beyond the buffer);
 //   - 1-pixel lines paint only where the line rule allows, one pixel for every step in
 //     view, and leave every other pixel as it was (a slow per-pixel reference below);
@@ -14,17 +14,17 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QImage>
-#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
-#include "graph/RysowanieRamki.h"
-#include "platform/Canvas.h"
+#include "core/frame/RysowanieRamki.h"
+#include "core/raster/Canvas.h"
+#include "platform/QtTextCells.h"
 
 using namespace orvanta;
 
@@ -48,8 +48,7 @@ public:
     Guarded(int w, int h, std::uint32_t background)
         : w_(w), h_(h), stride_(w + 2 * kGuard),
           buffer_(static_cast<std::size_t>(stride_) * (h + 2 * kGuard), kSentinel),
-          image_(reinterpret_cast<uchar*>(&At(0, 0)), w, h, stride_ * 4, QImage::Format_RGB32),
-          canvas_(image_) {
+          canvas_(raster::Surface{&At(0, 0), w, h, stride_}, cells_) {
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 At(x, y) = 0xFF000000u | background;
@@ -80,7 +79,7 @@ public:
                 }
             }
         }
-        if (image_.constBits() != reinterpret_cast<const uchar*>(&At(0, 0))) {
+        if (canvas_.Pixels().pixels != &At(0, 0)) {
             Fail("the bitmap was detached from its buffer", 0, 0);
         }
     }
@@ -88,7 +87,7 @@ public:
 private:
     int w_, h_, stride_;
     std::vector<std::uint32_t> buffer_;
-    QImage image_;
+    TQtTextCells cells_; // the desktop's text path
     TCanvas canvas_;
 };
 
@@ -223,16 +222,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           : in.ConsumeBool() ? in.ConsumeIntegralInRange(2, 9)
                                              : in.ConsumeIntegral<int>();
             c.Pen.Color = Colour(in);
-            const QPoint from = c.PenPos();
+            const TPoint from = c.PenPos();
             const std::int32_t x = Coordinate(in, side);
             const std::int32_t y = Coordinate(in, side);
             c.LineTo(x, y);
-            if (c.PenPos() != QPoint(x, y)) {
+            if (c.PenPos() != TPoint{x, y}) {
                 Fail("LineTo left the pen elsewhere", x, y);
             }
             if (c.Pen.Width == 1) {
-                const LineRule rule{from.x(), from.y(), std::int64_t{x} - from.x(),
-                                    std::int64_t{y} - from.y()};
+                const LineRule rule{from.X, from.Y, std::int64_t{x} - from.X,
+                                    std::int64_t{y} - from.Y};
                 CheckOnePixelLine(g, before, rule, 0xFF000000u | c.Pen.Color);
             }
             break;
@@ -250,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 3: {
-            const QString text = QString::fromUtf8(in.ConsumeRandomLengthString(12));
+            const std::string text = in.ConsumeRandomLengthString(12);
             const std::int32_t x = Coordinate(in, side);
             const std::int32_t y = Coordinate(in, side);
             c.Brush.Color = Colour(in);
@@ -281,10 +280,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // Whatever the call changed lies in the area the canvas reports for repainting
         // (and for putting a kept frame back).
-        const QRect area = c.TakeChangedArea();
-        CheckOnlyInside(
-            g, before, area.left(), area.top(), std::int64_t{area.left()} + area.width(),
-            std::int64_t{area.top()} + area.height(), "a pixel changed outside the reported area");
+        const TRect area = c.TakeChangedArea();
+        CheckOnlyInside(g, before, area.Left, area.Top, area.Right, area.Bottom,
+                        "a pixel changed outside the reported area");
         g.CheckGuard();
     }
     return 0;

@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "graph/WarstwaRamki.h"
+#include "core/frame/WarstwaRamki.h"
 
 namespace orvanta {
 

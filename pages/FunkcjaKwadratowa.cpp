@@ -1,9 +1,9 @@
 // The quadratic function page: slider handlers, formula text and the parabola.
 
 #include "app/Main.h"
+#include "core/curves/RysowanieKrzywej.h"
+#include "core/texts/PrzepisFunkcji.h"
 #include "pages/OpisWykresuDlaCzytnika.h"
-#include "pages/PrzepisFunkcji.h"
-#include "pages/RysowanieKrzywej.h"
 
 namespace orvanta {
 void TfrmOrvanta::tbrRegulacjaWspKwAChange(TObject* Sender) {

@@ -1,9 +1,9 @@
 #include "pages/OpisWykresuDlaCzytnika.h"
 
 #include "app/Main.h"
-#include "graph/Skala.h"
-#include "pages/OpisWykresu.h"
-#include "pages/PrzepisFunkcji.h"
+#include "core/frame/Skala.h"
+#include "core/texts/OpisWykresu.h"
+#include "core/texts/PrzepisFunkcji.h"
 #include "platform/Accessibility.h"
 
 namespace orvanta {

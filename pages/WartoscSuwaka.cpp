@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "pages/PrzepisFunkcji.h"
+#include "core/texts/PrzepisFunkcji.h"
 
 namespace orvanta {
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QString>
 
 namespace orvanta {
 
@@ -13,7 +14,7 @@ QColor ToQColor(TColor c) {
 }
 
 QFont ToQFont(const TFontSpec& spec) {
-    QFont font(spec.Name);
+    QFont font(QString::fromStdString(spec.Name));
     font.setPixelSize(spec.Height);
     font.setBold(spec.Style == TFontStyle::Bold);
     // The character set needs no separate font on this platform: the face carries the

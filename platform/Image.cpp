@@ -16,7 +16,9 @@ TCanvas& TImage::Canvas() {
     if (!bitmap_) {
         bitmap_ = std::make_unique<TBitmap>(width(), height());
         // Only the part the drawing changed is repainted.
-        bitmap_->Canvas().OnChange = [this] { update(bitmap_->Canvas().TakeChangedArea()); };
+        bitmap_->Canvas().OnChange = [this] {
+            update(ToQRect(bitmap_->Canvas().TakeChangedArea()));
+        };
         // The bitmap has the control's size and is painted whole: nothing beneath it
         // needs painting first.
         setAttribute(Qt::WA_OpaquePaintEvent,
@@ -65,7 +67,8 @@ bool TImage::HasBitmap() const {
 
 QImage TImage::Picture() const {
     DrawPending();
-    return bitmap_ ? bitmap_->Image() : picture_;
+    // A copy: the bitmap's image shows its pixels, which later drawing changes.
+    return bitmap_ ? bitmap_->Image().copy() : picture_;
 }
 
 void TImage::showEvent(QShowEvent* event) {

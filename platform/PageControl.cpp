@@ -1,6 +1,7 @@
 #include "platform/PageControl.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -40,6 +41,7 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this)
     tabBar()->setExpanding(false);
     tabBar()->setUsesScrollButtons(false);
     setDocumentMode(false);
+    tabBar()->installEventFilter(this);
     connect(this, &QTabWidget::currentChanged, this, [this] { PageSelected(); });
 
     // Ctrl+Tab and Ctrl+Shift+Tab work from anywhere in the window.
@@ -56,6 +58,14 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this)
         // Backtab, with and without Shift), which Qt reports as ambiguous to one of them.
         connect(previous, &QShortcut::activatedAmbiguously, this, [this] { SelectNextPage(-1); });
     }
+}
+
+bool TPageControl::eventFilter(QObject* watched, QEvent* event) {
+    // The toolkit's tab strip turns the wheel into page changes; here it does nothing.
+    if (watched == tabBar() && event->type() == QEvent::Wheel) {
+        return true;
+    }
+    return QTabWidget::eventFilter(watched, event);
 }
 
 void TPageControl::AddPage(TTabSheet* page) {

@@ -3,7 +3,8 @@
 // caption. OnChange runs only after the user has selected another page (a click on its
 // tab, Left/Right on the focused tab strip, Ctrl+Tab / Ctrl+Shift+Tab from anywhere in
 // the window, with wrap-around) and that page has become ActivePage; never when
-// ActivePage is assigned, nor for a click on the tab already shown.
+// ActivePage is assigned, nor for a click on the tab already shown. The mouse wheel over
+// the tab strip does not change the page (the page control it stands for has no wheel).
 
 #include <QTabWidget>
 #include <QWidget>
@@ -38,6 +39,9 @@ public:
     void SelectNextPage(int direction);
 
     TNotifyEvent OnChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PageSelected();

@@ -8,7 +8,9 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/TrackBarPainter.h"
 
@@ -309,6 +311,29 @@ void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
     mouse_ = Mouse::None;
     update();
     Notify();
+}
+
+void TTrackBar::wheelEvent(QWheelEvent* event) {
+    if (!isVisible() || !isEnabled()) {
+        event->ignore();
+        return;
+    }
+    // The slider takes the wheel even when it cannot move: nothing behind it scrolls.
+    event->accept();
+    if (mouse_ != Mouse::None) {
+        return; // the thumb follows the pointer until the button is released
+    }
+    // Beyond the whole range more notches cannot move the thumb: an extreme delta stays a
+    // bounded number of runs.
+    const long long span = static_cast<long long>(max_) - min_;
+    const int notches =
+        wheel_.Add(event->angleDelta(), static_cast<int>(std::clamp(span, 1LL, 1000LL)));
+    const long long step = notches < 0 ? -LineSize : LineSize;
+    for (int i = 0; i < std::abs(notches) && isVisible() && isEnabled(); ++i) {
+        // As a key press and its key-up, from the position a handler left behind.
+        MoveAsKey(static_cast<int>(std::clamp(position_ + step, static_cast<long long>(min_),
+                                              static_cast<long long>(max_))));
+    }
 }
 
 } // namespace orvanta

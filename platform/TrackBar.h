@@ -9,13 +9,18 @@
 //          the thumb sends no movement notification, its key-up still notifies);
 //   mouse: a press on the track beside the thumb moves PageSize towards the pointer and
 //          repeats while held, until the thumb reaches the pointer; a drag of the thumb
-//          follows the pointer in whole steps, notifying at each new position.
+//          follows the pointer in whole steps, notifying at each new position;
+//   wheel: each whole notch is a key press and its key-up: up (away from the user) or a
+//          tilt to the left as Up/Left, down or a tilt to the right as Down/Right; a
+//          touchpad's fine deltas add up to whole notches (WheelNotches.h). A hidden or
+//          disabled slider, or one whose thumb the mouse is moving, takes no wheel.
 
 #include <QList>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/Control.h"
+#include "platform/WheelNotches.h"
 
 class QStyleOptionSlider;
 
@@ -60,6 +65,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void InitStyleOption(QStyleOptionSlider* opt) const;
@@ -81,6 +87,7 @@ private:
     QPoint pagePointer_;
     bool notifying_ = false;
     QTimer pageTimer_;
+    TWheelNotches wheel_;
     QRect paintedThumb_; // the thumb's cell at the last paint
 };
 

@@ -61,7 +61,7 @@ struct Change {
     int value;
 };
 
-enum class Act { Keys, ClickTab, ClickTrackLeft, ClickTrackRight, DragThumb };
+enum class Act { Keys, ClickTab, ClickTrackLeft, ClickTrackRight, DragThumb, Wheel, WheelOnTab };
 
 // One user action and what it must change; everything not named must stay.
 struct Step {
@@ -71,6 +71,8 @@ struct Step {
     Slider slider = Slider::LinA; // ClickTrack…, DragThumb
     int dragTo = 0;               // DragThumb: the value under the pointer at release;
                                   // beyond the range means past the slider's end
+    int button = 5;               // Wheel…: X button 4 up, 5 down, 6 left, 7 right
+    int notches = 1;              // Wheel…: clicks of that button
     std::vector<Change> changes;
 
     QString Describe() const {
@@ -85,6 +87,16 @@ struct Step {
             return QStringLiteral("click on the %1 track right of the thumb").arg(NameOf(slider));
         case Act::DragThumb:
             return QStringLiteral("drag of the %1 thumb to %2").arg(NameOf(slider)).arg(dragTo);
+        case Act::Wheel:
+            return QStringLiteral("%1 x wheel button %2 over %3")
+                .arg(notches)
+                .arg(button)
+                .arg(NameOf(slider));
+        case Act::WheelOnTab:
+            return QStringLiteral("%1 x wheel button %2 over tab %3")
+                .arg(notches)
+                .arg(button)
+                .arg(static_cast<int>(tab) + 1);
         }
         return {};
     }
@@ -118,6 +130,29 @@ Step Drag(Slider slider, int to, int expected) {
     s.changes = {{FieldOf(slider), expected}};
     return s;
 }
+
+// Wheel notches over the middle of a slider's place (shown or not).
+Step Wheel(Slider slider, int button, int notches, std::vector<Change> changes = {}) {
+    Step s;
+    s.act = Act::Wheel;
+    s.slider = slider;
+    s.button = button;
+    s.notches = notches;
+    s.changes = std::move(changes);
+    return s;
+}
+Step WheelOnTab(Page page, int button, int notches) {
+    Step s;
+    s.act = Act::WheelOnTab;
+    s.tab = page;
+    s.button = button;
+    s.notches = notches;
+    return s;
+}
+constexpr int kWheelUp = 4;
+constexpr int kWheelDown = 5;
+constexpr int kWheelLeft = 6;
+constexpr int kWheelRight = 7;
 
 Change PageIs(Page p) {
     return {Field::Page, static_cast<int>(p)};
@@ -302,6 +337,11 @@ class TestE2eAcceptance : public QObject {
             return program_->Keys(step.keys);
         case Act::ClickTab:
             return program_->Click(layout_.Tab(step.tab));
+        case Act::Wheel:
+            return program_->Wheel(layout_.SliderRect(step.slider).center(), step.button,
+                                   step.notches);
+        case Act::WheelOnTab:
+            return program_->Wheel(layout_.Tab(step.tab), step.button, step.notches);
         case Act::ClickTrackLeft:
         case Act::ClickTrackRight:
         case Act::DragThumb:
@@ -433,6 +473,27 @@ private slots:
             << Story{ClickTrack(Slider::Size, true, 4), ClickTrack(Slider::Size, true, 2),
                      ClickTrack(Slider::Size, false, 4), Drag(Slider::Size, 11, 10),
                      Drag(Slider::Size, 7, 7)};
+        // A notch up is the Up key's step, down the Down key's, on every slider; a tilt of
+        // the wheel is Left or Right; the end stops it; over a hidden slider's place or the
+        // tab strip it changes nothing.
+        QTest::newRow("the wheel on every slider")
+            << Story{Wheel(Slider::LinA, kWheelDown, 1, {LinA(3)}),
+                     Wheel(Slider::LinA, kWheelUp, 2, {LinA(1)}),
+                     Wheel(Slider::LinB, kWheelDown, 8, {LinB(10)}),
+                     Wheel(Slider::LinB, kWheelLeft, 1, {LinB(9)}),
+                     Wheel(Slider::Size, kWheelUp, 1, {SizeIs(5)}),
+                     Wheel(Slider::Size, kWheelRight, 1, {SizeIs(6)}),
+                     WheelOnTab(Page::Linear, kWheelDown, 2),
+                     ClickTab(Page::Quadratic),
+                     Wheel(Slider::KwA, kWheelDown, 4, {KwA(5)}),
+                     Wheel(Slider::KwB, kWheelUp, 1, {KwB(2)}),
+                     Wheel(Slider::KwC, kWheelDown, 1, {KwC(5)}),
+                     Wheel(Slider::Size, kWheelUp, 6, {SizeIs(1)}),
+                     WheelOnTab(Page::Quadratic, kWheelUp, 2),
+                     ClickTab(Page::About),
+                     Wheel(Slider::Size, kWheelDown, 2),
+                     WheelOnTab(Page::About, kWheelDown, 1),
+                     ClickTab(Page::Quadratic)};
         QTest::newRow("Ctrl+Tab round trip hides the group box on the about page")
             << Story{Keys("ctrl+Tab", {PageIs(Page::Quadratic)}),
                      Keys("ctrl+Tab", {PageIs(Page::About)}),

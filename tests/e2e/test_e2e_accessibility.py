@@ -195,5 +195,40 @@ class ProgramOnTheBus(unittest.TestCase):
         self.assertTrue(value_label, "the value label of c does not read -1")
 
 
+    def test_4_wheel_moves_a_slider_as_a_key(self):
+        linear = self.page("Funkcja liniowa")
+        slider = find_all(linear, "slider", "Współczynnik b")[0]
+        formula = find_all(find_all(linear, "panel", "Aktualna postać funkcji")[0], "label")[0]
+        start = value_of(slider)
+        box = slider.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        centre = (str(box.x + box.width // 2), str(box.y + box.height // 2))
+
+        def told():
+            return sum(1 for e in self.events
+                       if e[0] == "object:property-change:accessible-value" and e[1] == slider)
+
+        def step(action, expected):
+            del self.events[:]
+            action()
+            self.assertTrue(pump(told), f"no value change: {self.events}")
+            pump(lambda: False, 0.5)  # nothing more may follow
+            self.assertEqual(value_of(slider), expected)
+            want = f"y = {value_of(find_all(linear, 'slider', 'Współczynnik a')[0])}x + {expected}"
+            self.assertTrue(pump(lambda: text_of(formula) == want), text_of(formula))
+            return told()
+
+        def wheel(button):
+            result = session.xdotool("mousemove", *centre, "click", button)
+            self.assertEqual(result.returncode, 0, result.stderr)
+
+        # A notch down (X button 5) is the Down key's step, a notch up (4) the Up key's,
+        # told to assistive technology as the key's step is; the pointer needs no focus.
+        by_wheel = [step(lambda: wheel("5"), start + 1), step(lambda: wheel("4"), start)]
+        self.keys("Tab")  # from linear a, where the key test left the focus
+        self.assertTrue(pump(lambda: slider.getState().contains(pyatspi.STATE_FOCUSED)))
+        by_keys = [step(lambda: self.keys("Down"), start + 1), step(lambda: self.keys("Up"), start)]
+        self.assertEqual(by_wheel, by_keys)
+        self.assertEqual(by_keys, [1, 1])
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

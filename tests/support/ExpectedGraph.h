@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "pages/PunktyWykresu.h"
+#include "core/curves/PunktyWykresu.h"
 
 namespace orvanta::test {
 

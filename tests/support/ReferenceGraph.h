@@ -16,7 +16,7 @@
 
 #include <boost/rational.hpp>
 
-#include "pages/PunktyWykresu.h"
+#include "core/curves/PunktyWykresu.h"
 
 namespace orvanta::test {
 

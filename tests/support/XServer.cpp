@@ -387,6 +387,21 @@ bool ProgramUnderTest::Click(QPoint client) const {
         .Ok();
 }
 
+bool ProgramUnderTest::Wheel(QPoint client, int button, int notches) const {
+    const QRect area = ClientGeometry();
+    if (area.isNull() || button < 4 || button > 7 || notches < 1) {
+        return false;
+    }
+    const QPoint at = area.topLeft() + client;
+    return server_
+        .Run(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+              QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
+              QStringLiteral("--repeat"), QString::number(notches), QStringLiteral("--delay"),
+              QStringLiteral("60"), QString::number(button)})
+        .Ok();
+}
+
 bool ProgramUnderTest::Drag(QPoint from, QPoint to, int steps) const {
     const QRect area = ClientGeometry();
     if (area.isNull() || steps < 1) {

@@ -122,6 +122,9 @@ public:
     bool Keys(const QStringList& keys) const;
     // A left click at a client-area point (the pointer stays there).
     bool Click(QPoint client) const;
+    // Mouse-wheel notches at a client-area point: X buttons 4 (up, away from the user) and
+    // 5 (down), 6 (tilt left) and 7 (tilt right), `notches` clicks of `button`.
+    bool Wheel(QPoint client, int button, int notches) const;
     // Press at `from`, move in `steps` even steps to `to`, release there.
     bool Drag(QPoint from, QPoint to, int steps = 8) const;
     // Moves the pointer to a screen point, away from every control.

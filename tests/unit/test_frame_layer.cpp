@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "graph/RysowanieRamki.h"
-#include "graph/WarstwaRamki.h"
+#include "core/frame/RysowanieRamki.h"
+#include "core/frame/WarstwaRamki.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "graph/Ramka.h"
+#include "core/frame/Ramka.h"
 #include "tests/support/ReferenceGraph.h"
 #include "tests/support/TestMain.h"
 

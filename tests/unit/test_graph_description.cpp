@@ -9,8 +9,8 @@
 #include <numeric>
 #include <optional>
 
-#include "graph/Skala.h"
-#include "pages/OpisWykresu.h"
+#include "core/frame/Skala.h"
+#include "core/texts/OpisWykresu.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;

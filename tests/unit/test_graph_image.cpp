@@ -4,8 +4,8 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "graph/RysowanieRamki.h"
-#include "pages/PunktyWykresu.h"
+#include "core/curves/PunktyWykresu.h"
+#include "core/frame/RysowanieRamki.h"
 #include "tests/support/ExpectedGraph.h"
 #include "tests/support/ReferenceGraph.h"
 #include "tests/support/TestMain.h"

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "pages/PrzepisFunkcji.h"
-#include "pages/PunktyWykresu.h"
+#include "core/curves/PunktyWykresu.h"
+#include "core/texts/PrzepisFunkcji.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ExtendedReal.h"
+#include "core/numbers/ExtendedReal.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "pages/PrzepisFunkcji.h"
+#include "core/texts/PrzepisFunkcji.h"
 #include "tests/support/TestMain.h"
 
 using namespace orvanta;

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <span>
 
-#include "pages/PunktyWykresu.h"
+#include "core/curves/PunktyWykresu.h"
 #include "tests/support/ReferenceGraph.h"
 
 namespace orvanta::test {

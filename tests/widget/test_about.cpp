@@ -216,7 +216,7 @@ private slots:
         QFETCH(QColor, colour);
         const TLabel* label = LabelNamed(name);
         QVERIFY2(label != nullptr, qPrintable(name));
-        QCOMPARE(label->Font().Name, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(label->Font().Name, std::string("MS Sans Serif"));
         QCOMPARE(label->Font().Height, 13);
         QCOMPARE(label->Font().Style == TFontStyle::Bold, bold);
         QCOMPARE(QFontInfo(label->font()).pixelSize(), 13);

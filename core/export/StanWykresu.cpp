@@ -1,7 +1,7 @@
-#include "export/StanWykresu.h"
+#include "core/export/StanWykresu.h"
 
-#include "graph/Skala.h"
-#include "pages/PrzepisFunkcji.h"
+#include "core/frame/Skala.h"
+#include "core/texts/PrzepisFunkcji.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "platform/Raster.h"
+#include "core/raster/Raster.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -130,6 +130,19 @@ void Line(const Surface& s, std::int32_t x0, std::int32_t y0, std::int32_t x1, s
             Stamp(s, xMajor ? major : minor, xMajor ? minor : major, lo, hi, colour);
         }
     }
+}
+
+bool operator==(const View& a, const View& b) {
+    if (a.width != b.width || a.height != b.height) {
+        return false;
+    }
+    const auto bytes = static_cast<std::size_t>(a.width) * sizeof(std::uint32_t);
+    for (int y = 0; y < a.height && bytes > 0; ++y) {
+        if (std::memcmp(a.Row(y), b.Row(y), bytes) != 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void FillRect(const Surface& s, std::int64_t left, std::int64_t top, std::int64_t right,

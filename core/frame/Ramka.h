@@ -5,8 +5,8 @@
 // the y mapping runs from ekranGorny (world y = xMax) down to ekranDolny (world y = xMin);
 // both axes share the world range xMin…xMax.
 
-#include "graph/Skala.h"
-#include "platform/ExtendedReal.h"
+#include "core/frame/Skala.h"
+#include "core/numbers/ExtendedReal.h"
 
 namespace orvanta {
 

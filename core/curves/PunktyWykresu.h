@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "graph/Ramka.h"
+#include "core/frame/Ramka.h"
 
 namespace orvanta {
 

@@ -1,6 +1,6 @@
-#include "pages/RysowanieKrzywej.h"
+#include "core/curves/RysowanieKrzywej.h"
 
-#include "pages/PunktyWykresu.h"
+#include "core/curves/PunktyWykresu.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "pages/PrzepisFunkcji.h"
+#include "core/texts/PrzepisFunkcji.h"
 
 namespace orvanta {
 namespace {

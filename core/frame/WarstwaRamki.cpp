@@ -1,6 +1,6 @@
-#include "graph/WarstwaRamki.h"
+#include "core/frame/WarstwaRamki.h"
 
-#include "graph/RysowanieRamki.h"
+#include "core/frame/RysowanieRamki.h"
 
 namespace orvanta {
 namespace {
@@ -11,26 +11,26 @@ std::uint64_t NowyZnacznik() {
     return ++ostatni;
 }
 
-bool TaSamaCzcionka(const TFontSpec& a, const TFontSpec& b) {
-    return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Charset == b.Charset;
-}
-
 } // namespace
 
 bool WarstwaRamki::Ostatnia(int p, int width, int height, const TFontSpec& font) const {
-    return p == p_ && width == szerokosc_ && height == wysokosc_ && TaSamaCzcionka(font, czcionka_);
+    return p == p_ && width == szerokosc_ && height == wysokosc_ && SameFace(font, czcionka_);
 }
 
 bool WarstwaRamki::Trzyma(int p, int width, int height, const TFontSpec& font) const {
-    return !piksele_.isNull() && Ostatnia(p, width, height, font);
+    return !piksele_.IsEmpty() && Ostatnia(p, width, height, font);
 }
 
 Ramka<Extended> WarstwaRamki::Wstaw(TCanvas& canvas, int p, int width, int height) {
-    const QImage& bitmap = canvas.Pixels();
-    const bool calaBitmapa = bitmap.width() == width && bitmap.height() == height;
+    const bool calaBitmapa = canvas.Width() == width && canvas.Height() == height;
     if (!calaBitmapa) {
         // Only a frame that covers its whole bitmap is kept; any other is simply drawn.
         return RysujRamke(canvas, p, width, height);
+    }
+    if (&canvas.Font.Cells() != zrodlo_) {
+        // Text cells of another source may differ: nothing drawn with the old one is used.
+        *this = WarstwaRamki();
+        zrodlo_ = &canvas.Font.Cells();
     }
     if (!Trzyma(p, width, height, canvas.Font.Spec())) {
         const bool powtorzona = Ostatnia(p, width, height, canvas.Font.Spec());
@@ -40,11 +40,11 @@ Ramka<Extended> WarstwaRamki::Wstaw(TCanvas& canvas, int p, int width, int heigh
         wysokosc_ = height;
         czcionka_ = canvas.Font.Spec();
         if (!powtorzona) {
-            piksele_ = QImage(); // drawn once so far: not kept
+            piksele_ = TPixelBuffer(); // drawn once so far: not kept
             znacznik_ = 0;
             return ramka_;
         }
-        piksele_ = bitmap.copy();
+        piksele_ = TPixelBuffer(canvas.Pixels());
         znacznik_ = NowyZnacznik();
         canvas.Mark(znacznik_);
         pioro_ = canvas.Pen;
@@ -54,20 +54,20 @@ Ramka<Extended> WarstwaRamki::Wstaw(TCanvas& canvas, int p, int width, int heigh
         return ramka_;
     }
     if (canvas.MarkTag() == znacznik_) {
-        canvas.CopyArea(piksele_, canvas.ChangedSinceMark()); // only what was drawn over
+        canvas.CopyArea(piksele_.View(), canvas.ChangedSinceMark()); // only what was drawn over
     } else {
-        canvas.Draw(0, 0, piksele_);
+        canvas.Draw(0, 0, piksele_.View());
     }
     canvas.Mark(znacznik_);
     canvas.Pen = pioro_;
     canvas.Brush = pedzel_;
     canvas.Font.Color = kolorCzcionki_;
-    canvas.MoveTo(pozycjaPiora_.x(), pozycjaPiora_.y());
+    canvas.MoveTo(pozycjaPiora_.X, pozycjaPiora_.Y);
     return ramka_;
 }
 
 WarstwaRamki& WspolnaWarstwaRamki() {
-    // Holds only pixels and numbers, so it may outlive the toolkit at exit.
+    // Holds only pixels and numbers, so it may outlive any front end at exit.
     static WarstwaRamki warstwa;
     return warstwa;
 }

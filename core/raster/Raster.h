@@ -3,6 +3,7 @@
 // surface: a segment paints its start pixel and never its end pixel, one pixel per step
 // along its longer axis. Every coordinate is clipped by the buffer, however far outside.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace orvanta::raster {
@@ -12,6 +13,21 @@ struct Surface {
     int width = 0;
     int height = 0;
     int stride = 0;
+};
+
+// A read-only view of such a buffer. Two views are equal when they have the same size and
+// the same pixels, wherever they lie.
+struct View {
+    const std::uint32_t* pixels = nullptr; // row-major, `stride` pixels per row
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+
+    const std::uint32_t* Row(int y) const {
+        return pixels + static_cast<std::ptrdiff_t>(y) * stride;
+    }
+    std::uint32_t At(int x, int y) const { return Row(y)[x]; }
+    friend bool operator==(const View& a, const View& b);
 };
 
 // Paints the pixels of the segment (x0, y0) → (x1, y1), end excluded, with a square brush

@@ -3,8 +3,8 @@
 // arrowheads, a tick at every integer of the range and a navy label at every labelled
 // tick.
 
-#include "graph/Ramka.h"
-#include "platform/Canvas.h"
+#include "core/frame/Ramka.h"
+#include "core/raster/Canvas.h"
 
 namespace orvanta {
 

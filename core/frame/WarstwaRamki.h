@@ -2,17 +2,16 @@
 // The frame layer: the coordinate frame exactly as RysujRamke draws it (background, axes,
 // arrowheads, ticks, labels), kept as pixels for one graph size and one image size, with
 // the frame values it was drawn from and the canvas state drawing it left behind. The
-// frame depends on nothing else (the canvas font aside, which is part of the key), so a
-// redraw of a graph puts the kept frame on its image with one copy and draws only the
-// curve over it. A frame is kept from its second drawing on: a graph drawn once (the one
-// shown at start, or at each step of the graph size) spends no memory on a copy.
+// frame depends on nothing else (the canvas font and its text-cell source aside, which are
+// part of the key), so a redraw of a graph puts the kept frame on its image with one copy
+// and draws only the curve over it. A frame is kept from its second drawing on: a graph drawn once
+// (the one shown at start, or at each step of the graph size) spends no memory on a copy.
 
-#include <QImage>
-#include <QPoint>
 #include <cstdint>
 
-#include "graph/Ramka.h"
-#include "platform/Canvas.h"
+#include "core/frame/Ramka.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/PixelBuffer.h"
 
 namespace orvanta {
 
@@ -32,17 +31,18 @@ private:
     // True when p, the size and the font are those of the last frame drawn or kept.
     bool Ostatnia(int p, int width, int height, const TFontSpec& font) const;
 
-    QImage piksele_; // the kept frame, width × height pixels, or null
+    TPixelBuffer piksele_; // the kept frame, width × height pixels, or empty
     // The last frame drawn or kept: its graph size, bitmap size and font.
     int p_ = 0;
     int szerokosc_ = 0;
     int wysokosc_ = 0;
     TFontSpec czcionka_;
+    const TTextCellSource* zrodlo_ = nullptr; // where the frame's text cells came from
     Ramka<Extended> ramka_{};
     TPen pioro_;
     TBrush pedzel_;
     TColor kolorCzcionki_ = clWindowText;
-    QPoint pozycjaPiora_; // bitmap pixels
+    TPoint pozycjaPiora_; // bitmap pixels
     // The mark left on a canvas the kept frame was put on (see TCanvas::Mark); 0 while no
     // frame is kept. A canvas still carrying it differs from the frame only where it was
     // drawn on since, and only that part is put back.

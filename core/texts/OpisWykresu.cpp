@@ -1,9 +1,9 @@
-#include "pages/OpisWykresu.h"
+#include "core/texts/OpisWykresu.h"
 
 #include <numeric>
 #include <stdexcept>
 
-#include "pages/PrzepisFunkcji.h"
+#include "core/texts/PrzepisFunkcji.h"
 
 namespace orvanta {
 namespace {

@@ -1,7 +1,9 @@
-#include "graph/RysowanieRamki.h"
+#include "core/frame/RysowanieRamki.h"
 
-#include "pages/PrzepisFunkcji.h"
-#include "platform/Precondition.h"
+#include <string>
+
+#include "core/numbers/Precondition.h"
+#include "core/texts/PrzepisFunkcji.h"
 
 namespace orvanta {
 namespace {
@@ -46,7 +48,7 @@ Ramka<Extended> RysujRamke(TCanvas& canvas, int p, int width, int height) {
             Odcinek(canvas, f.ekranX0 - 1, py, f.ekranX0, py);
             continue;
         }
-        const QString text = QString::fromStdString(TekstLiczby(static_cast<int>(i)));
+        const std::string text = TekstLiczby(static_cast<int>(i));
         const int w = canvas.TextWidth(text);
         const int h = canvas.TextHeight(text);
         Odcinek(canvas, px, f.ekranY0 - 3, px, f.ekranY0 + 3);

@@ -1,0 +1,14 @@
+#pragma once
+// One whole graph drawn from its state: the coordinate frame for the graph size, then the
+// function's curve, by the same routines the window's graph routines run. Front ends
+// without a window (the command-line render, the browser page) draw their pictures here.
+
+#include "core/export/StanWykresu.h"
+#include "core/raster/Canvas.h"
+
+namespace orvanta {
+
+// Draws the graph of `stan` on `canvas`, a bitmap of width × height pixels.
+void RysujWykres(TCanvas& canvas, const StanWykresu& stan, int width, int height);
+
+} // namespace orvanta
