@@ -1,11 +1,11 @@
 // Draws every tick label of the coordinate frame with the desktop's own text path (the
-// graph canvas, its font and its text cells) and writes the label table as C++ source:
+// core's canvas in the graph canvas's font, its text cells from the desktop's TQtTextCells)
+// and writes the label table as C++ source:
 //   orvanta-label-table OUTPUT.cpp
 // Fails (exit code 1, one line on stderr) when a cell is wider than a row mask holds or
 // holds a pixel that is neither the brush colour nor the font colour.
 
-#include <QGuiApplication>
-#include <QImage>
+#include <QByteArray>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "pages/PrzepisFunkcji.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/PixelBuffer.h"
+#include "core/texts/PrzepisFunkcji.h"
 #include "platform/Application.h"
-#include "platform/Canvas.h"
+#include "platform/QtTextCells.h"
 #include "web/labels/TabelaEtykiet.h"
 
 using namespace orvanta;
@@ -32,27 +34,30 @@ struct Komorka {
     std::vector<std::uint32_t> wiersze;
 };
 
-// The cell of `tekst` as the graph canvas paints it with `font` glyphs on `brush`, as row
-// masks; nothing when a pixel has a third colour or the cell is too wide.
-std::optional<Komorka> Narysuj(const std::string& tekst, TColor font, TColor brush) {
-    const QString text = QString::fromStdString(tekst);
-    TBitmap probe(1, 1);
-    const int w = probe.Canvas().TextWidth(text);
-    const int h = probe.Canvas().TextHeight(text);
+// The cell of `tekst` as the graph canvas paints it in the table's font, `font` glyphs on
+// `brush`, as row masks; nothing when a pixel has a third colour or the cell is too wide.
+std::optional<Komorka> Narysuj(TQtTextCells& cells, const std::string& tekst, TColor font,
+                               TColor brush) {
+    TPixelBuffer probe(1, 1, 0xFFFFFFFFu);
+    TCanvas measure(probe.Surface(), cells);
+    measure.Font.SetSpec(web::CzcionkaTabeli());
+    const int w = measure.TextWidth(tekst);
+    const int h = measure.TextHeight(tekst);
     if (w < 1 || h < 1 || w > web::NajszerszaKomorka) {
         return std::nullopt;
     }
-    TBitmap bitmap(w, h);
-    TCanvas& canvas = bitmap.Canvas();
+    TPixelBuffer pixels(w, h, 0xFFFFFFFFu);
+    TCanvas canvas(pixels.Surface(), cells);
+    canvas.Font.SetSpec(web::CzcionkaTabeli());
     canvas.Brush.Color = brush;
     canvas.Font.Color = font;
-    canvas.TextOut(0, 0, text);
-    const QRgb glyph = ToQColor(font).rgb();
-    const QRgb background = ToQColor(brush).rgb();
+    canvas.TextOut(0, 0, tekst);
+    const std::uint32_t glyph = canvas.PixelOf(font);
+    const std::uint32_t background = canvas.PixelOf(brush);
     Komorka k{tekst, w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(h), 0)};
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const QRgb p = bitmap.Image().pixel(x, y);
+            const std::uint32_t p = pixels.Data()[static_cast<std::ptrdiff_t>(y) * w + x];
             if (p == glyph) {
                 k.wiersze[static_cast<std::size_t>(y)] |= 1U << x;
             } else if (p != background) {
@@ -95,12 +100,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     TApplication app(qtArgc, argv); // the font substitutions every canvas uses
+    TQtTextCells cells;
     std::vector<Komorka> komorki;
     for (int i = -NajwiekszaEtykieta; i <= NajwiekszaEtykieta; ++i) {
         const std::string tekst = TekstLiczby(i);
         // The frame's colours, and a second pair that must give the same glyph pixels.
-        const std::optional<Komorka> ramka = Narysuj(tekst, clNavy, clWhite);
-        const std::optional<Komorka> inne = Narysuj(tekst, clYellow, clBlack);
+        const std::optional<Komorka> ramka = Narysuj(cells, tekst, clNavy, clWhite);
+        const std::optional<Komorka> inne = Narysuj(cells, tekst, clYellow, clBlack);
         if (!ramka || !inne || ramka->wiersze != inne->wiersze) {
             std::fprintf(stderr,
                          "orvanta-label-table: the cell of \"%s\" is not two-coloured "

@@ -11,6 +11,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/raster/Graphics.h"
+
 namespace orvanta::web {
 
 inline constexpr int NajszerszaKomorka = 32; // a row mask holds this many columns
@@ -23,6 +25,11 @@ struct KomorkaEtykiety {
 
     bool Glif(int x, int y) const { return ((wiersze[y] >> x) & 1U) != 0; }
 };
+
+// The font the cells are drawn in: the graph canvas's own, which the frame never changes.
+inline TFontSpec CzcionkaTabeli() {
+    return TFontSpec{};
+}
 
 // The cells of the table, in no particular order (generated at build time).
 std::span<const KomorkaEtykiety> TabelaEtykiet();

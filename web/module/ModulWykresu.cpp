@@ -13,12 +13,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "export/StanWykresu.h"
-#include "graph/RysowanieRamki.h"
-#include "pages/OpisWykresu.h"
-#include "pages/PrzepisFunkcji.h"
-#include "pages/RysowanieKrzywej.h"
+#include "core/export/RysunekWykresu.h"
+#include "core/export/StanWykresu.h"
+#include "core/frame/Skala.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/PixelBuffer.h"
+#include "core/texts/OpisWykresu.h"
+#include "core/texts/PrzepisFunkcji.h"
+#include "web/labels/KomorkiZTabeli.h"
 #include "web/module/SumaPunktow.h"
 
 namespace orvanta {
@@ -44,6 +48,22 @@ bool Poprawny(int funkcja, int a, int b, int c, int rozmiar, StanWykresu& stan) 
         }
     }
     return ZakresRozmiaru().Zawiera(rozmiar);
+}
+
+// The core's pixels (0xAARRGGBB words) in the browser's byte order: R, G, B, A in memory.
+void NaRgba(const TPixelBuffer& piksele, std::vector<std::uint8_t>& rgba) {
+    const std::uint32_t* p = piksele.Data();
+    const std::size_t n =
+        static_cast<std::size_t>(piksele.Width()) * static_cast<std::size_t>(piksele.Height());
+    rgba.resize(n * 4);
+    std::uint8_t* out = rgba.data();
+    for (std::size_t i = 0; i < n; ++i, out += 4) {
+        const std::uint32_t v = p[i];
+        out[0] = static_cast<std::uint8_t>(v >> 16);
+        out[1] = static_cast<std::uint8_t>(v >> 8);
+        out[2] = static_cast<std::uint8_t>(v);
+        out[3] = static_cast<std::uint8_t>(v >> 24);
+    }
 }
 
 std::string& Tekst() {
@@ -77,19 +97,19 @@ int orvanta_height() {
 }
 
 const std::uint8_t* orvanta_render(int funkcja, int a, int b, int c, int rozmiar) {
-    // One bitmap, drawn over whole at every call (the frame routine clears it first).
-    static TCanvas canvas(Szerokosc, Wysokosc);
+    // One bitmap, drawn over whole at every call by the core's routine for a whole graph
+    // (the frame routine clears it first), its text cells from the label table.
+    static TPixelBuffer piksele(Szerokosc, Wysokosc, 0xFFFFFFFFu);
+    static web::TKomorkiZTabeli komorki;
+    static TCanvas canvas(piksele.Surface(), komorki);
+    static std::vector<std::uint8_t> rgba;
     StanWykresu stan;
     if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
         return nullptr;
     }
-    const Ramka<Extended> ramka = RysujRamke(canvas, stan.rozmiar, Szerokosc, Wysokosc);
-    if (stan.rodzaj == RodzajFunkcji::Liniowa) {
-        RysujProsta(canvas, ramka, stan.a, stan.b);
-    } else {
-        RysujParabole(canvas, ramka, stan.a, stan.b, stan.c);
-    }
-    return reinterpret_cast<const std::uint8_t*>(canvas.Pixels().data());
+    RysujWykres(canvas, stan, Szerokosc, Wysokosc);
+    NaRgba(piksele, rgba);
+    return rgba.data();
 }
 
 const char* orvanta_formula(int funkcja, int a, int b, int c) {

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "export/StanWykresu.h"
-#include "graph/Ramka.h"
-#include "pages/PunktyWykresu.h"
+#include "core/curves/PunktyWykresu.h"
+#include "core/export/StanWykresu.h"
+#include "core/frame/Ramka.h"
 
 namespace orvanta {
 
