@@ -4,6 +4,8 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WEB        ?= build-web
+WEB_PORT   ?= 8080
 FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
@@ -12,7 +14,7 @@ CMAKE      ?= cmake
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps deps-run build program run test test-main test-asan asan fuzz-build test-fuzz \
-        fuzz bench package install format clean
+        fuzz bench package install format clean web web-run
 
 all: build
 
@@ -75,6 +77,13 @@ bench: deps $(BUILD)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 	scripts/run-bench $(BUILD)
 
+# The browser version: the static site in $(WEB), served on 127.0.0.1 by web-run.
+web: deps $(BUILD)/CMakeCache.txt
+	scripts/build-web $(BUILD) $(WEB)
+
+web-run: web
+	scripts/serve-web $(WEB) $(WEB_PORT)
+
 package: deps-run program
 	cd $(BUILD) && cpack -G DEB
 
@@ -85,4 +94,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB) $(WEB)-obj

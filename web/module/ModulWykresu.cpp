@@ -1,0 +1,155 @@
+// The browser module's interface, plain C functions the page calls:
+//   orvanta_render(function, a, b, c, size)   → the graph's RGBA pixels (465 × 433), or 0
+//   orvanta_formula(function, a, b, c)        → the formula as the window's label shows it
+//   orvanta_formula_plain(function, a, b, c)  → the formula as plain text ("x²")
+//   orvanta_name(function, a, b, c)           → "Wykres funkcji y = …"
+//   orvanta_description(function, a, b, c, size) → the graph's Polish description
+//   orvanta_file_name(function, a, b, c, size) → "wykres_liniowa_a2_b3_rozmiar6.png"
+//   orvanta_curve_digest()                    → the digest of every curve point (hex)
+// `function` is 0 for the linear and 1 for the quadratic function. A setting outside the
+// sliders' ranges gives 0 (no pixels) or an empty text, never a drawing. Texts are UTF-8,
+// valid until the next call.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/export/RysunekWykresu.h"
+#include "core/export/StanWykresu.h"
+#include "core/frame/Skala.h"
+#include "core/raster/Canvas.h"
+#include "core/raster/PixelBuffer.h"
+#include "core/texts/OpisWykresu.h"
+#include "core/texts/PrzepisFunkcji.h"
+#include "web/labels/KomorkiZTabeli.h"
+#include "web/module/SumaPunktow.h"
+
+namespace orvanta {
+namespace {
+
+// The graph images' size in the window's layout.
+constexpr int Szerokosc = 465;
+constexpr int Wysokosc = 433;
+
+bool Poprawny(int funkcja, int a, int b, int c, int rozmiar, StanWykresu& stan) {
+    if (funkcja != 0 && funkcja != 1) {
+        return false;
+    }
+    stan.rodzaj = funkcja == 0 ? RodzajFunkcji::Liniowa : RodzajFunkcji::Kwadratowa;
+    stan.a = a;
+    stan.b = b;
+    stan.c = stan.rodzaj == RodzajFunkcji::Liniowa ? 0 : c;
+    stan.rozmiar = rozmiar;
+    const int wspolczynniki[] = {a, b, c};
+    for (int i = 0; i < LiczbaWspolczynnikow(stan.rodzaj); ++i) {
+        if (!ZakresWspolczynnika(stan.rodzaj, i).Zawiera(wspolczynniki[i])) {
+            return false;
+        }
+    }
+    return ZakresRozmiaru().Zawiera(rozmiar);
+}
+
+// The core's pixels (0xAARRGGBB words) in the browser's byte order: R, G, B, A in memory.
+void NaRgba(const TPixelBuffer& piksele, std::vector<std::uint8_t>& rgba) {
+    const std::uint32_t* p = piksele.Data();
+    const std::size_t n =
+        static_cast<std::size_t>(piksele.Width()) * static_cast<std::size_t>(piksele.Height());
+    rgba.resize(n * 4);
+    std::uint8_t* out = rgba.data();
+    for (std::size_t i = 0; i < n; ++i, out += 4) {
+        const std::uint32_t v = p[i];
+        out[0] = static_cast<std::uint8_t>(v >> 16);
+        out[1] = static_cast<std::uint8_t>(v >> 8);
+        out[2] = static_cast<std::uint8_t>(v);
+        out[3] = static_cast<std::uint8_t>(v >> 24);
+    }
+}
+
+std::string& Tekst() {
+    static std::string tekst;
+    return tekst;
+}
+
+const char* Zwroc(std::string s) {
+    Tekst() = std::move(s);
+    return Tekst().c_str();
+}
+
+std::string Przepis(const StanWykresu& s) {
+    return s.rodzaj == RodzajFunkcji::Liniowa ? PrzepisFunkcjiLiniowej(s.a, s.b)
+                                              : PrzepisFunkcjiKwadratowej(s.a, s.b, s.c);
+}
+
+} // namespace
+} // namespace orvanta
+
+using namespace orvanta;
+
+extern "C" {
+
+int orvanta_width() {
+    return Szerokosc;
+}
+
+int orvanta_height() {
+    return Wysokosc;
+}
+
+const std::uint8_t* orvanta_render(int funkcja, int a, int b, int c, int rozmiar) {
+    // One bitmap, drawn over whole at every call by the core's routine for a whole graph
+    // (the frame routine clears it first), its text cells from the label table.
+    static TPixelBuffer piksele(Szerokosc, Wysokosc, 0xFFFFFFFFu);
+    static web::TKomorkiZTabeli komorki;
+    static TCanvas canvas(piksele.Surface(), komorki);
+    static std::vector<std::uint8_t> rgba;
+    StanWykresu stan;
+    if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
+        return nullptr;
+    }
+    RysujWykres(canvas, stan, Szerokosc, Wysokosc);
+    NaRgba(piksele, rgba);
+    return rgba.data();
+}
+
+const char* orvanta_formula(int funkcja, int a, int b, int c) {
+    StanWykresu stan;
+    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? Przepis(stan) : "");
+}
+
+const char* orvanta_formula_plain(int funkcja, int a, int b, int c) {
+    StanWykresu stan;
+    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? PrzepisWykresu(stan) : "");
+}
+
+const char* orvanta_name(int funkcja, int a, int b, int c) {
+    StanWykresu stan;
+    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? NazwaWykresu(Przepis(stan))
+                                                                   : "");
+}
+
+const char* orvanta_description(int funkcja, int a, int b, int c, int rozmiar) {
+    StanWykresu stan;
+    if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
+        return Zwroc("");
+    }
+    const int zakres = ZakresOsi.at(static_cast<std::size_t>(rozmiar));
+    return Zwroc(stan.rodzaj == RodzajFunkcji::Liniowa
+                     ? OpisFunkcjiLiniowej(stan.a, stan.b, zakres)
+                     : OpisFunkcjiKwadratowej(stan.a, stan.b, stan.c, zakres));
+}
+
+const char* orvanta_file_name(int funkcja, int a, int b, int c, int rozmiar) {
+    StanWykresu stan;
+    return Zwroc(Poprawny(funkcja, a, b, c, rozmiar, stan) ? NazwaPlikuWykresu(stan) : "");
+}
+
+const char* orvanta_curve_digest() {
+    const SumaPunktow suma = PoliczSumePunktow<Extended>(Szerokosc, Wysokosc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%016llx %llu", static_cast<unsigned long long>(suma.skrot),
+                  static_cast<unsigned long long>(suma.liczba));
+    return Zwroc(text);
+}
+
+} // extern "C"

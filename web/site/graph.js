@@ -1,0 +1,72 @@
+// The graphs, drawn by the program's own routines compiled to WebAssembly (orvanta.wasm):
+// the module gives the 465 × 433 picture as RGBA pixels and the graph's texts. On screen
+// each graph pixel is a square of a whole number of device pixels, the largest that fits.
+
+export const WIDTH = 465;
+export const HEIGHT = 433;
+const FUNCTIONS = { liniowa: 0, kwadratowa: 1 };
+
+export async function loadModule() {
+  // Started by the page's first script; started here when it was not.
+  // eslint-disable-next-line no-undef
+  const m = await (window.orvantaModule ?? OrvantaModule());
+  const text = (ptr) => m.UTF8ToString(ptr);
+  const args = (s) => [FUNCTIONS[s.funkcja], s.a, s.b, s.c ?? 0];
+  return {
+    // ImageData of the graph, or null for a setting no slider allows.
+    pixels(s) {
+      const at = m._orvanta_render(...args(s), s.rozmiar);
+      if (at === 0) {
+        return null;
+      }
+      // A view of the module's memory, valid until its next call; drawing copies it.
+      return new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, at, WIDTH * HEIGHT * 4),
+                           WIDTH, HEIGHT);
+    },
+    formula: (s) => text(m._orvanta_formula(...args(s))),
+    plainFormula: (s) => text(m._orvanta_formula_plain(...args(s))),
+    name: (s) => text(m._orvanta_name(...args(s))),
+    description: (s) => text(m._orvanta_description(...args(s), s.rozmiar)),
+    fileName: (s) => text(m._orvanta_file_name(...args(s), s.rozmiar)),
+  };
+}
+
+// The whole number of device pixels per graph pixel: the largest for which the graph fits
+// `width` × `height` CSS pixels, and never less than 1.
+export function wholeFactor(width, height, ratio) {
+  const k = Math.floor(Math.min((width * ratio) / WIDTH, (height * ratio) / HEIGHT));
+  return Math.max(1, k);
+}
+
+const scratch = document.createElement('canvas');
+scratch.width = WIDTH;
+scratch.height = HEIGHT;
+
+// Shows `image` on `canvas` at k device pixels per graph pixel: the backing store has the
+// device pixels, each graph pixel copied to a k × k square (no smoothing).
+export function show(canvas, image, k, ratio) {
+  if (canvas.width !== WIDTH * k || canvas.height !== HEIGHT * k) {
+    canvas.width = WIDTH * k;
+    canvas.height = HEIGHT * k;
+  }
+  canvas.style.width = `${(WIDTH * k) / ratio}px`;
+  canvas.style.height = `${(HEIGHT * k) / ratio}px`;
+  const ctx = canvas.getContext('2d', { alpha: false });
+  if (k === 1) {
+    ctx.putImageData(image, 0, 0);
+    return;
+  }
+  scratch.getContext('2d').putImageData(image, 0, 0);
+  ctx.imageSmoothingEnabled = false;
+  ctx.drawImage(scratch, 0, 0, WIDTH * k, HEIGHT * k);
+}
+
+// The graph as a PNG file of its own 465 × 433 pixels.
+export function png(image) {
+  const c = document.createElement('canvas');
+  c.width = WIDTH;
+  c.height = HEIGHT;
+  c.getContext('2d').putImageData(image, 0, 0);
+  return new Promise((resolve, reject) =>
+    c.toBlob((b) => (b ? resolve(b) : reject(new Error('PNG'))), 'image/png'));
+}
