@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Main.h"
-#include "graph/Skala.h"
+#include "core/frame/Skala.h"
 #include "pages/OpisWykresuDlaCzytnika.h"
 #include "core/texts/OpisWykresuMowiony.h"
 #include "platform/Accessibility.h"
