@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/SladDzwiekowy.h"
 #include "core/export/StanWykresu.h"
+#include "core/sound/SladDzwiekowy.h"
 
 namespace orvanta {
 

@@ -8,8 +8,8 @@
 
 #include "app/Main.h"
 #include "core/frame/Skala.h"
-#include "pages/OpisWykresuDlaCzytnika.h"
 #include "core/texts/OpisWykresuMowiony.h"
+#include "pages/OpisWykresuDlaCzytnika.h"
 #include "platform/Accessibility.h"
 #include "platform/Announcer.h"
 

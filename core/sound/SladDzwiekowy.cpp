@@ -5,8 +5,8 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "core/frame/Skala.h"
 #include "core/curves/PunktyWykresu.h"
+#include "core/frame/Skala.h"
 #include "core/numbers/ExtendedReal.h"
 
 namespace orvanta {
