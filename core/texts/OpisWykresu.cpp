@@ -10,10 +10,6 @@ namespace {
 
 const std::string kMinus = "\xE2\x88\x92";       // U+2212, read aloud as "minus"
 const std::string kPierwiastek = "\xE2\x88\x9A"; // U+221A
-const std::string kDelta = "\xCE\x94";           // U+0394
-const std::string kX0 = "x\xE2\x82\x80";         // x₀
-const std::string kX1 = "x\xE2\x82\x81";         // x₁
-const std::string kX2 = "x\xE2\x82\x82";         // x₂
 
 long long Modul(long long v) {
     return v < 0 ? -v : v;
@@ -106,7 +102,7 @@ std::string NazwaWykresu(const std::string& przepis) {
     return "Wykres funkcji " + PrzepisDoOdczytu(przepis);
 }
 
-std::string OpisFunkcjiLiniowej(int a, int b, int zakres) {
+std::string OpisFunkcjiLiniowej(int a, int b, int zakres, const SlownikOpisu& slownik) {
     std::string text;
     if (a > 0) {
         text = "Prosta rosnąca";
@@ -115,40 +111,76 @@ std::string OpisFunkcjiLiniowej(int a, int b, int zakres) {
     } else {
         text = "Prosta pozioma";
     }
-    text += ", współczynnik kierunkowy " + TekstDokladny(a) + ". ";
-    text += "Przecina oś y w punkcie " + Punkt("0", TekstDokladny(b)) + ". ";
+    text += ", współczynnik kierunkowy " + slownik.liczba(a) + ". ";
+    text += "Przecina oś y " + slownik.wPunkcie("0", slownik.liczba(b)) + ". ";
     if (a != 0) {
-        text += "Przecina oś x w punkcie " + Punkt(TekstDokladny(Skroc(-b, a)), "0") + ". ";
+        text += "Przecina oś x " + slownik.wPunkcie(slownik.ulamek(Skroc(-b, a)), "0") + ". ";
     } else if (b != 0) {
         text += "Nie przecina osi x. ";
     } else {
         text += "Pokrywa się z osią x. ";
     }
-    return text + Zakres(zakres);
+    return text + slownik.zakres(zakres);
 }
 
-std::string OpisFunkcjiKwadratowej(int a, int b, int c, int zakres) {
+std::string OpisFunkcjiKwadratowej(int a, int b, int c, int zakres, const SlownikOpisu& slownik) {
     if (a == 0) {
-        return OpisFunkcjiLiniowej(b, c, zakres);
+        return OpisFunkcjiLiniowej(b, c, zakres, slownik);
     }
     const long long A = a;
     const long long B = b;
     const long long delta = B * B - 4 * A * c;
     std::string text = a > 0 ? "Parabola o ramionach skierowanych w górę. "
                              : "Parabola o ramionach skierowanych w dół. ";
-    text += "Wyróżnik " + kDelta + " = " + TekstDokladny(delta) + ". ";
-    text += "Wierzchołek W" +
-            Punkt(TekstDokladny(Skroc(-B, 2 * A)), TekstDokladny(Skroc(-delta, 4 * A))) + ". ";
+    text += slownik.wyroznik + slownik.liczba(delta) + ". ";
+    text += slownik.wierzcholek(slownik.ulamek(Skroc(-B, 2 * A)),
+                                slownik.ulamek(Skroc(-delta, 4 * A))) +
+            ". ";
     if (delta > 0) {
-        text += "Miejsca zerowe: " + kX1 + " = " + TekstDokladny(Uprosc(-B, -1, delta, 2 * A)) +
-                ", " + kX2 + " = " + TekstDokladny(Uprosc(-B, 1, delta, 2 * A)) + ". ";
+        text += slownik.dwaZera + slownik.niewymierna(Uprosc(-B, -1, delta, 2 * A)) +
+                slownik.drugieZero + slownik.niewymierna(Uprosc(-B, 1, delta, 2 * A)) + ". ";
     } else if (delta == 0) {
-        text += "Jedno miejsce zerowe: " + kX0 + " = " + TekstDokladny(Skroc(-B, 2 * A)) + ". ";
+        text += slownik.jednoZero + slownik.ulamek(Skroc(-B, 2 * A)) + ". ";
     } else {
         text += "Brak miejsc zerowych. ";
     }
-    text += "Przecina oś y w punkcie " + Punkt("0", TekstDokladny(c)) + ". ";
-    return text + Zakres(zakres);
+    text += "Przecina oś y " + slownik.wPunkcie("0", slownik.liczba(c)) + ". ";
+    return text + slownik.zakres(zakres);
+}
+
+namespace {
+
+std::string LiczbaPisana(long long n) {
+    return TekstDokladny(n);
+}
+std::string UlamekPisany(const Ulamek& u) {
+    return TekstDokladny(u);
+}
+std::string NiewymiernaPisana(const LiczbaNiewymierna& x) {
+    return TekstDokladny(x);
+}
+
+const SlownikOpisu kSlownikPisany = {
+    LiczbaPisana,
+    UlamekPisany,
+    NiewymiernaPisana,
+    [](const std::string& x, const std::string& y) { return "w punkcie " + Punkt(x, y); },
+    [](const std::string& x, const std::string& y) { return "Wierzchołek W" + Punkt(x, y); },
+    "Wyróżnik \xCE\x94 = ",
+    "Miejsca zerowe: x\xE2\x82\x81 = ",
+    ", x\xE2\x82\x82 = ",
+    "Jedno miejsce zerowe: x\xE2\x82\x80 = ",
+    Zakres,
+};
+
+} // namespace
+
+std::string OpisFunkcjiLiniowej(int a, int b, int zakres) {
+    return OpisFunkcjiLiniowej(a, b, zakres, kSlownikPisany);
+}
+
+std::string OpisFunkcjiKwadratowej(int a, int b, int c, int zakres) {
+    return OpisFunkcjiKwadratowej(a, b, c, zakres, kSlownikPisany);
 }
 
 } // namespace orvanta

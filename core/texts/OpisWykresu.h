@@ -34,6 +34,26 @@ std::string TekstDokladny(long long n);
 std::string TekstDokladny(const Ulamek& u);
 std::string TekstDokladny(const LiczbaNiewymierna& x);
 
+// How a description puts its values and its few symbolic phrases: as the screen writes them
+// (Δ, x₁, "(p, q)") or as a teacher says them. The facts and their order are the same.
+struct SlownikOpisu {
+    std::string (*liczba)(long long);
+    std::string (*ulamek)(const Ulamek&);
+    std::string (*niewymierna)(const LiczbaNiewymierna&);
+    // "w punkcie (0, 3)" or "w punkcie o współrzędnych 0 i 3"
+    std::string (*wPunkcie)(const std::string& x, const std::string& y);
+    // "Wierzchołek W(3/4, 41/8)" or "Wierzchołek w punkcie o współrzędnych …"
+    std::string (*wierzcholek)(const std::string& x, const std::string& y);
+    const char* wyroznik;   // before the discriminant's value
+    const char* dwaZera;    // before x₁'s value
+    const char* drugieZero; // between x₁'s value and x₂'s
+    const char* jednoZero;  // before the one zero's value
+    std::string (*zakres)(int zakres);
+};
+
+std::string OpisFunkcjiLiniowej(int a, int b, int zakres, const SlownikOpisu& slownik);
+std::string OpisFunkcjiKwadratowej(int a, int b, int c, int zakres, const SlownikOpisu& slownik);
+
 // "Wykres funkcji y = 2x + 3" from the formula text as the screen shows it.
 std::string NazwaWykresu(const std::string& przepis);
 

@@ -49,7 +49,7 @@ std::string SlowoPrzepisu(const std::string& slowo) {
     }
     if (!reszta.empty() && reszta.back() == 'x' && reszta.size() > 1) {
         // A coefficient before x is said apart from it: "2 x", "a x".
-        reszta.insert(reszta.size() - 1, " ");
+        reszta = reszta.substr(0, reszta.size() - 1) + " x";
     }
     text += reszta;
     if (kwadrat) {
@@ -117,49 +117,39 @@ std::string NazwaWykresuMowiona(const std::string& przepis) {
     return "Wykres funkcji " + PrzepisMowiony(przepis);
 }
 
+namespace {
+
+std::string LiczbaMowiona(long long n) {
+    return MowaLiczby(n);
+}
+std::string UlamekMowiony(const Ulamek& u) {
+    return MowaLiczby(u);
+}
+std::string NiewymiernaMowiona(const LiczbaNiewymierna& x) {
+    return MowaLiczby(x);
+}
+
+const SlownikOpisu kSlownikMowiony = {
+    LiczbaMowiona,
+    UlamekMowiony,
+    NiewymiernaMowiona,
+    Punkt,
+    [](const std::string& x, const std::string& y) { return "Wierzchołek " + Punkt(x, y); },
+    "Wyróżnik delta równa się ",
+    "Miejsca zerowe. x jeden równa się ",
+    ". x dwa równa się ",
+    "Jedno miejsce zerowe. x zero równa się ",
+    ZakresMowiony,
+};
+
+} // namespace
+
 std::string OpisFunkcjiLiniowejMowiony(int a, int b, int zakres) {
-    std::string text;
-    if (a > 0) {
-        text = "Prosta rosnąca";
-    } else if (a < 0) {
-        text = "Prosta malejąca";
-    } else {
-        text = "Prosta pozioma";
-    }
-    text += ", współczynnik kierunkowy " + MowaLiczby(a) + ". ";
-    text += "Przecina oś y " + Punkt("0", MowaLiczby(b)) + ". ";
-    if (a != 0) {
-        text += "Przecina oś x " + Punkt(MowaLiczby(Skroc(-b, a)), "0") + ". ";
-    } else if (b != 0) {
-        text += "Nie przecina osi x. ";
-    } else {
-        text += "Pokrywa się z osią x. ";
-    }
-    return text + ZakresMowiony(zakres);
+    return OpisFunkcjiLiniowej(a, b, zakres, kSlownikMowiony);
 }
 
 std::string OpisFunkcjiKwadratowejMowiony(int a, int b, int c, int zakres) {
-    if (a == 0) {
-        return OpisFunkcjiLiniowejMowiony(b, c, zakres);
-    }
-    const long long A = a;
-    const long long B = b;
-    const long long delta = B * B - 4 * A * c;
-    std::string text = a > 0 ? "Parabola o ramionach skierowanych w górę. "
-                             : "Parabola o ramionach skierowanych w dół. ";
-    text += "Wyróżnik delta równa się " + MowaLiczby(delta) + ". ";
-    text += "Wierzchołek " + Punkt(MowaLiczby(Skroc(-B, 2 * A)), MowaLiczby(Skroc(-delta, 4 * A))) +
-            ". ";
-    if (delta > 0) {
-        text += "Miejsca zerowe. x jeden równa się " + MowaLiczby(Uprosc(-B, -1, delta, 2 * A)) +
-                ". x dwa równa się " + MowaLiczby(Uprosc(-B, 1, delta, 2 * A)) + ". ";
-    } else if (delta == 0) {
-        text += "Jedno miejsce zerowe. x zero równa się " + MowaLiczby(Skroc(-B, 2 * A)) + ". ";
-    } else {
-        text += "Brak miejsc zerowych. ";
-    }
-    text += "Przecina oś y " + Punkt("0", MowaLiczby(c)) + ". ";
-    return text + ZakresMowiony(zakres);
+    return OpisFunkcjiKwadratowej(a, b, c, zakres, kSlownikMowiony);
 }
 
 std::string NapisMowiony(const std::string& napis) {
