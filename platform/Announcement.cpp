@@ -2,9 +2,11 @@
 
 #include <QWidget>
 
+#include "platform/Announcer.h"
+
 namespace orvanta {
 
-void Announce(QWidget* source, const QString& text) {
+void AnnounceInWindow(QWidget* source, const QString& text) {
     if (source == nullptr) {
         return;
     }
@@ -13,6 +15,7 @@ void Announce(QWidget* source, const QString& text) {
     QWidget* window = source->window();
     window->setAccessibleDescription(QString());
     window->setAccessibleDescription(text);
+    Announce(window->focusWidget(), text);
 }
 
 } // namespace orvanta

@@ -1,7 +1,6 @@
 #pragma once
-// A short message for assistive technology, spoken without a dialog and without moving
-// the focus (e.g. "no sound device"). The one place such messages go through, so that the
-// way they reach the screen reader can change in one place.
+// A short message for assistive technology about the window as a whole, spoken without a
+// dialog and without moving the focus (e.g. "no sound device").
 
 #include <QString>
 
@@ -10,7 +9,8 @@ class QWidget;
 namespace orvanta {
 
 // Tells assistive technology `text` about `source`'s window: the window's accessible
-// description becomes the text, with the description-changed event the toolkit sends.
-void Announce(QWidget* source, const QString& text);
+// description becomes the text (for clients that read it back), and the control that has
+// the focus announces it (platform/Announcer.h), which the screen reader speaks at once.
+void AnnounceInWindow(QWidget* source, const QString& text);
 
 } // namespace orvanta

@@ -75,8 +75,9 @@ void DzwiekWykresu::OdtworzLubZatrzymaj() {
     }
 }
 
-QString DzwiekWykresu::KomunikatBrakuDzwieku(const QString& powod) {
-    return QStringLiteral("Nie można odtworzyć dźwięku wykresu: ") + powod;
+QString DzwiekWykresu::KomunikatBrakuDzwieku() {
+    return QStringLiteral("Nie można odtworzyć dźwięku wykresu: brak dostępnego urządzenia "
+                          "dźwiękowego.");
 }
 
 void DzwiekWykresu::ZglosBrakDzwieku(const QString& powod) {
@@ -86,7 +87,7 @@ void DzwiekWykresu::ZglosBrakDzwieku(const QString& powod) {
                      powod.toLocal8Bit().constData());
         std::fflush(stderr);
     }
-    Announce(&okno_, KomunikatBrakuDzwieku(powod));
+    AnnounceInWindow(&okno_, KomunikatBrakuDzwieku());
 }
 
 } // namespace orvanta

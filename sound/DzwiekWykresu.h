@@ -32,9 +32,9 @@ public:
     // True once the first press has loaded the player (start-up does not).
     bool MaOdtwarzacz() const { return odtwarzacz_ != nullptr; }
 
-    // The message when nothing can play, e.g. "Nie można odtworzyć dźwięku wykresu: no
-    // sound device".
-    static QString KomunikatBrakuDzwieku(const QString& powod);
+    // The message assistive technology hears when nothing can play, in the program's
+    // language; the exact reason (`powod`, in English) goes to standard error.
+    static QString KomunikatBrakuDzwieku();
 
 private:
     void ZglosBrakDzwieku(const QString& powod);

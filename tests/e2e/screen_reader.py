@@ -59,6 +59,8 @@ class SpeakingSession(Session):
         self.env["LANG"] = "pl_PL.UTF-8"
         self.env["LANGUAGE"] = "pl"
         self.env.pop("LC_ALL", None)
+        # No sound server for the program: the sound key's message is heard instead.
+        self.env["PULSE_SERVER"] = "unix:" + os.path.join(self.runtime, "no-sound-server")
 
     def _start_speech(self):
         config = os.path.join(self.runtime, "speechd")

@@ -89,6 +89,8 @@ STEPS = [
      ["F2"], ["Parabola o ramionach skierowanych w dół.",
               "Wierzchołek w punkcie o współrzędnych 3 przez 4 i 41 przez 8.",
               "x jeden równa się 3 plus pierwiastek z 41, całość przez 4."]),
+    ("the sound key with no sound server: the reason spoken, no dialog",
+     ["d"], ["Nie można odtworzyć dźwięku wykresu: brak dostępnego urządzenia dźwiękowego."]),
     ("point 5, the final value after a one-second hold",
      ["Tab", "Home", "hold:Right"], final_value_then_formula),
     ("point 6, the about page speaks when its panel takes the focus",
