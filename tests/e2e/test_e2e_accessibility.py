@@ -221,7 +221,12 @@ class ProgramOnTheBus(unittest.TestCase):
             self.assertTrue(pump(told), f"no value change: {self.events}")
             pump(lambda: False, 0.5)  # nothing more may follow
             self.assertEqual(value_of(slider), expected)
-            want = f"y = {value_of(find_all(linear, 'slider', 'Współczynnik a')[0])}x + {expected}"
+            # The formula label as a screen reader receives it: in spoken words.
+            a = value_of(find_all(linear, 'slider', 'Współczynnik a')[0])
+            self.assertNotIn(a, (-1, 0, 1))
+            self.assertNotEqual(expected, 0)
+            want = (f"y równa się {'minus ' if a < 0 else ''}{abs(a)} x "
+                    f"{'minus' if expected < 0 else 'plus'} {abs(expected)}")
             self.assertTrue(pump(lambda: text_of(formula) == want), text_of(formula))
             return told()
 
