@@ -18,6 +18,25 @@ import time
 START_TIMEOUT_S = 30
 
 
+def _read_display_number(read_fd, timeout_s):
+    """The display number Xvfb writes to its -displayfd pipe, or "" when it ends first.
+
+    Xvfb writes the number and its newline in two writes and fails fatally when the second
+    one finds the pipe closed: the pipe is read up to the newline before it is closed."""
+    text = b""
+    deadline = time.monotonic() + timeout_s
+    while not text.endswith(b"\n"):
+        remaining = deadline - time.monotonic()
+        ready, _, _ = select.select([read_fd], [], [], max(remaining, 0))
+        if not ready:
+            return ""
+        chunk = os.read(read_fd, 32)
+        if not chunk:
+            return ""
+        text += chunk
+    return text.decode().strip()
+
+
 class Session:
     def __init__(self):
         self.processes = []
@@ -30,9 +49,8 @@ class Session:
         return p
 
     def _start_x(self):
-        # Xvfb writes the display number it chose to the pipe once it accepts clients. With
-        # other servers starting beside it, one now and then reports a number and then
-        # stops with a fatal error: the server is used only once it answers.
+        # Xvfb writes the display number it chose to the pipe once it accepts clients; the
+        # server is used only once it also answers a client.
         for _ in range(5):
             read_fd, pipe_fd = os.pipe()
             # A high descriptor number for the server's end: a low one (4, 5) can be
@@ -46,8 +64,7 @@ class Session:
                                pass_fds=(write_fd,), stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
             os.close(write_fd)
-            ready, _, _ = select.select([read_fd], [], [], START_TIMEOUT_S)
-            number = os.read(read_fd, 32).decode().strip() if ready else ""
+            number = _read_display_number(read_fd, START_TIMEOUT_S)
             os.close(read_fd)
             if number and xvfb.poll() is None and subprocess.run(
                     ["xdpyinfo", "-display", ":" + number], stdout=subprocess.DEVNULL,
