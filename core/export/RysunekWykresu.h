@@ -4,11 +4,17 @@
 // without a window (the command-line render, the browser page) draw their pictures here.
 
 #include "core/export/StanWykresu.h"
+#include "core/frame/WarstwaRamki.h"
 #include "core/raster/Canvas.h"
 
 namespace orvanta {
 
 // Draws the graph of `stan` on `canvas`, a bitmap of width × height pixels.
 void RysujWykres(TCanvas& canvas, const StanWykresu& stan, int width, int height);
+
+// The same pixels, the frame put on by `warstwa` (see WarstwaRamki): a front end that
+// redraws its graph at every step keeps the frame there and draws only the curve anew.
+void RysujWykres(TCanvas& canvas, const StanWykresu& stan, int width, int height,
+                 WarstwaRamki& warstwa);
 
 } // namespace orvanta

@@ -50,19 +50,23 @@ bool Poprawny(int funkcja, int a, int b, int c, int rozmiar, StanWykresu& stan) 
     return ZakresRozmiaru().Zawiera(rozmiar);
 }
 
-// The core's pixels (0xAARRGGBB words) in the browser's byte order: R, G, B, A in memory.
-void NaRgba(const TPixelBuffer& piksele, std::vector<std::uint8_t>& rgba) {
-    const std::uint32_t* p = piksele.Data();
-    const std::size_t n =
-        static_cast<std::size_t>(piksele.Width()) * static_cast<std::size_t>(piksele.Height());
-    rgba.resize(n * 4);
-    std::uint8_t* out = rgba.data();
-    for (std::size_t i = 0; i < n; ++i, out += 4) {
-        const std::uint32_t v = p[i];
-        out[0] = static_cast<std::uint8_t>(v >> 16);
-        out[1] = static_cast<std::uint8_t>(v >> 8);
-        out[2] = static_cast<std::uint8_t>(v);
-        out[3] = static_cast<std::uint8_t>(v >> 24);
+// The core's pixels (0xAARRGGBB words) of `obszar` in the browser's byte order: R, G, B, A
+// in memory, in `rgba`, which holds the whole bitmap.
+void NaRgba(const TPixelBuffer& piksele, const TRect& obszar, std::vector<std::uint8_t>& rgba) {
+    const std::size_t szerokosc = static_cast<std::size_t>(piksele.Width());
+    rgba.resize(szerokosc * static_cast<std::size_t>(piksele.Height()) * 4);
+    for (int y = obszar.Top; y < obszar.Bottom; ++y) {
+        const std::size_t poczatek = static_cast<std::size_t>(y) * szerokosc;
+        const std::uint32_t* p = piksele.Data() + poczatek;
+        std::uint8_t* out = rgba.data() + poczatek * 4;
+        for (int x = obszar.Left; x < obszar.Right; ++x) {
+            const std::uint32_t v = p[x];
+            std::uint8_t* o = out + static_cast<std::size_t>(x) * 4;
+            o[0] = static_cast<std::uint8_t>(v >> 16);
+            o[1] = static_cast<std::uint8_t>(v >> 8);
+            o[2] = static_cast<std::uint8_t>(v);
+            o[3] = static_cast<std::uint8_t>(v >> 24);
+        }
     }
 }
 
@@ -97,18 +101,22 @@ int orvanta_height() {
 }
 
 const std::uint8_t* orvanta_render(int funkcja, int a, int b, int c, int rozmiar) {
-    // One bitmap, drawn over whole at every call by the core's routine for a whole graph
-    // (the frame routine clears it first), its text cells from the label table.
+    // One bitmap for every graph, drawn by the core's routine for a whole graph, its text
+    // cells from the label table. The frame is kept as the window keeps it: at a step of a
+    // coefficient only the curve is drawn anew, and only the part of the bitmap that
+    // changed is converted to the browser's byte order.
     static TPixelBuffer piksele(Szerokosc, Wysokosc, 0xFFFFFFFFu);
     static web::TKomorkiZTabeli komorki;
     static TCanvas canvas(piksele.Surface(), komorki);
+    static WarstwaRamki warstwa;
     static std::vector<std::uint8_t> rgba;
     StanWykresu stan;
     if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
         return nullptr;
     }
-    RysujWykres(canvas, stan, Szerokosc, Wysokosc);
-    NaRgba(piksele, rgba);
+    RysujWykres(canvas, stan, Szerokosc, Wysokosc, warstwa);
+    const TRect zmiana = canvas.TakeChangedArea();
+    NaRgba(piksele, rgba.empty() ? TRect{0, 0, Szerokosc, Wysokosc} : zmiana, rgba);
     return rgba.data();
 }
 

@@ -7,9 +7,20 @@ export const HEIGHT = 433;
 const FUNCTIONS = { liniowa: 0, kwadratowa: 1 };
 
 export async function loadModule() {
-  // Started by the page's first script; started here when it was not.
+  // The page started compiling orvanta.wasm as it began to load; compiled here when that
+  // could not stream (a host that gives the file another type than application/wasm).
+  const compiled = (await window.orvantaWasm) ??
+    (await WebAssembly.compile(await (await fetch('orvanta.wasm')).arrayBuffer()));
+  let failed;
+  const failure = new Promise((_, reject) => { failed = reject; });
+  // orvanta.js runs before the page's modules and gives OrvantaModule.
   // eslint-disable-next-line no-undef
-  const m = await (window.orvantaModule ?? OrvantaModule());
+  const m = await Promise.race([failure, OrvantaModule({
+    instantiateWasm(imports, done) {
+      WebAssembly.instantiate(compiled, imports).then((instance) => done(instance, compiled), failed);
+      return {};
+    },
+  })]);
   const text = (ptr) => m.UTF8ToString(ptr);
   const args = (s) => [FUNCTIONS[s.funkcja], s.a, s.b, s.c ?? 0];
   return {

@@ -7,6 +7,9 @@ import { Slider } from './slider.js';
 const MINUS = '\u2212';
 const signed = (v) => (v < 0 ? MINUS + -v : String(v));
 const SETTLE_MS = 300;
+// While a slider moves, the address follows at most this often: the browser's history call
+// costs more than a whole step of the graph.
+const ADDRESS_EVERY_MS = 250;
 // The half-range of both axes for each graph size 1…10 (index 0 unused).
 const AXES = [0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20];
 
@@ -14,6 +17,8 @@ const core = await loadModule();
 let state = parseAddress(location.hash);
 const pages = {};
 let settleTimer = 0;
+let addressTimer = 0;
+let otherTimer = 0;
 
 function graphState(funkcja) {
   return { funkcja, ...state[funkcja], rozmiar: state.rozmiar };
@@ -30,6 +35,7 @@ function draw(funkcja) {
   const s = graphState(funkcja);
   const image = core.pixels(s);
   const page = pages[funkcja];
+  page.stale = false;
   if (image) {
     show(page.canvas, image, factor(), devicePixelRatio);
   }
@@ -40,10 +46,39 @@ function draw(funkcja) {
   page.formulaRead.textContent = core.plainFormula(s);
 }
 
+// The graph of the page shown is drawn at once; the other page's graph once the browser is
+// free, or when its page is shown, whichever comes first.
+function drawIfStale(funkcja) {
+  if (pages[funkcja].stale) {
+    draw(funkcja);
+  }
+}
+
+function drawOtherLater() {
+  const other = state.funkcja === 'liniowa' ? 'kwadratowa' : 'liniowa';
+  pages[other].stale = true;
+  clearTimeout(otherTimer);
+  otherTimer = setTimeout(() => drawIfStale(other), 0);
+}
+
+function drawGraphs() {
+  draw(state.funkcja);
+  drawOtherLater();
+}
+
 function updateAddress() {
+  clearTimeout(addressTimer);
+  addressTimer = 0;
   const address = formatAddress(state);
   if (location.hash !== address) {
     history.replaceState(null, '', address);
+  }
+}
+
+// During a movement: the address is brought up to date within ADDRESS_EVERY_MS.
+function updateAddressSoon() {
+  if (!addressTimer) {
+    addressTimer = setTimeout(updateAddress, ADDRESS_EVERY_MS);
   }
 }
 
@@ -68,6 +103,7 @@ for (const section of document.querySelectorAll('.function-page')) {
     formula: section.querySelector('.formula'),
     formulaRead: section.querySelector('.formula-read'),
     sliders: {},
+    stale: true,
   };
   pages[funkcja] = page;
   for (const host of section.querySelectorAll('.slider')) {
@@ -84,9 +120,12 @@ for (const section of document.querySelectorAll('.function-page')) {
         state[funkcja][name] = v;
         state.funkcja = funkcja;
         draw(funkcja);
-        updateAddress();
+        updateAddressSoon();
       },
-      onSettle: announceSoon,
+      onSettle: () => {
+        updateAddress();
+        announceSoon();
+      },
     });
   }
   section.querySelector('.save').addEventListener('click', async () => {
@@ -110,11 +149,10 @@ const sizeSlider = new Slider(sizeHost, {
   valueText: (v) => `${v}: osie od ${signed(-AXES[v])} do ${AXES[v]}`,
   onChange: (v) => {
     state.rozmiar = v;
-    draw('liniowa');
-    draw('kwadratowa');
-    updateAddress();
+    drawGraphs();
+    updateAddressSoon();
   },
-  onSettle: () => {},
+  onSettle: updateAddress,
 });
 sizeSlider.input.setAttribute('aria-labelledby', 'size-legend');
 
@@ -131,6 +169,7 @@ function select(tab, focus) {
   document.getElementById('size-box').hidden = !section.classList.contains('function-page');
   if (section.dataset.function) {
     state.funkcja = section.dataset.function;
+    drawIfStale(state.funkcja);
     updateAddress();
   }
   if (focus) {
@@ -161,23 +200,20 @@ addEventListener('hashchange', () => {
     }
   }
   sizeSlider.set(state.rozmiar);
-  draw('liniowa');
-  draw('kwadratowa');
   select(document.getElementById(`tab-${state.funkcja}`), false);
+  drawGraphs();
 });
 
 let lastFactor = factor();
 addEventListener('resize', () => {
   if (factor() !== lastFactor) {
     lastFactor = factor();
-    draw('liniowa');
-    draw('kwadratowa');
+    drawGraphs();
   }
 });
 
-draw('liniowa');
-draw('kwadratowa');
-select(document.getElementById(`tab-${state.funkcja}`), false);
+select(document.getElementById(`tab-${state.funkcja}`), false); // draws the graph shown
+drawOtherLater();
 document.documentElement.dataset.ready = 'true';
 performance.mark('orvanta-first-graph');
 

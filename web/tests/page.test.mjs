@@ -129,7 +129,7 @@ test('the address carries the graph, and opens it again', async () => {
   await keyTo(page, SLIDER('kwadratowa', 'a'), -5, -3);
   await keyTo(page, SLIDER('kwadratowa', 'c'), -10, 7);
   await keyTo(page, SLIDER('kwadratowa', 'rozmiar'), 1, 2);
-  const address = page.url();
+  const address = await page.evaluate(() => location.href);
   assert.equal(new URL(address).hash, '#funkcja=kwadratowa&a=-3&b=3&c=7&rozmiar=2');
   const again = await chromium.open(address);
   assert.equal(await again.$eval('[aria-selected="true"]', (t) => t.textContent), 'Funkcja kwadratowa');
