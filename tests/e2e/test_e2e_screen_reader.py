@@ -93,9 +93,12 @@ STEPS = [
      ["d"], ["Nie można odtworzyć dźwięku wykresu: brak dostępnego urządzenia dźwiękowego."]),
     ("point 5, the final value after a one-second hold",
      ["Tab", "Home", "hold:Right"], final_value_then_formula),
+    # From the last slider of the page: the focus leaves a control that the page change
+    # hides, and the about page still speaks.
     ("point 6, the about page speaks when its panel takes the focus",
-     ["shift+Tab", "ctrl+Tab"], ["Prawa Autorskie panel.", "Zespół Orvanta", "Wersja 1.0",
-                    "Copyright 2026 Zespół Orvanta"]),
+     ["Tab", "wait:Współczynnik c suwak", "ctrl+Tab"],
+     ["Współczynnik c suwak", "Prawa Autorskie panel.", "Zespół Orvanta", "Wersja 1.0",
+      "Copyright 2026 Zespół Orvanta"]),
 ]
 
 
