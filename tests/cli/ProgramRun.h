@@ -2,7 +2,9 @@
 // The built program (ORVANTA_PROGRAM) run as a separate process with no display at all,
 // for the command-line tests.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -62,6 +64,56 @@ inline QString Describe(const Run& run) {
         .arg(run.exitCode)
         .arg(run.out.size())
         .arg(QString::fromUtf8(run.err));
+}
+
+// A private folder for the outputs of a test, holding from the start a file where a
+// folder is expected ("a-file") and a folder where a file is expected ("a-folder").
+class ScratchFolder {
+public:
+    bool Prepare() {
+        QFile file(Path(QStringLiteral("a-file")));
+        return dir_.isValid() && file.open(QIODevice::WriteOnly) &&
+               QDir(dir_.path()).mkdir(QStringLiteral("a-folder"));
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    // The names of the plain files in the folder.
+    QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// What is wrong with a run that a bad argument must end: exit code 2, nothing on standard
+// output, and one line on standard error, "orvanta: …", that contains `names` and points to
+// --help or, for a path that cannot be written, gives the system's reason after
+// `cannotWrite`. `output`, when given, is the file the arguments name: it must not exist.
+// The folder of `scratch` must still be a folder. An empty text when all is well.
+inline QString RefusalFault(const Run& run, const QString& names, const QString& cannotWrite,
+                            const QString& output, const ScratchFolder& scratch) {
+    if (!run.finished) {
+        return "it did not end (a window opened?): " + Describe(run);
+    }
+    if (run.exitCode != 2 || !run.out.isEmpty()) {
+        return Describe(run);
+    }
+    const QString err = QString::fromUtf8(run.err);
+    if (!err.startsWith(QLatin1String("orvanta: ")) || !err.endsWith(QLatin1Char('\n')) ||
+        err.count(QLatin1Char('\n')) != 1) {
+        return "not one line \"orvanta: ...\": " + Describe(run);
+    }
+    if (!err.contains(names)) {
+        return "does not name " + names + ": " + err;
+    }
+    if (!err.contains(QLatin1String("(see 'orvanta --help')")) && !err.contains(cannotWrite)) {
+        return "neither points to --help nor gives a reason: " + err;
+    }
+    if (!output.isEmpty() && QFileInfo::exists(output)) {
+        return output + " was written";
+    }
+    if (!QFileInfo(scratch.Path(QStringLiteral("a-folder"))).isDir()) {
+        return QStringLiteral("the folder was replaced");
+    }
+    return {};
 }
 
 } // namespace orvanta::test

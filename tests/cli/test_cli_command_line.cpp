@@ -15,7 +15,9 @@
 using namespace orvanta;
 using orvanta::test::Describe;
 using orvanta::test::Run;
+using orvanta::test::RefusalFault;
 using orvanta::test::RunProgram;
+using orvanta::test::ScratchFolder;
 
 namespace {
 
@@ -46,18 +48,14 @@ QImage WindowGraph(const QString& kind, const QList<int>& coefficients, int size
 class TestCliCommandLine : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
+    ScratchFolder scratch_;
 
-    QString Out(const QString& name) const { return dir_.filePath(name); }
+    QString Out(const QString& name) const { return scratch_.Path(name); }
 
 private slots:
     void initTestCase() {
         QVERIFY2(!qEnvironmentVariableIsEmpty("ORVANTA_PROGRAM"), "ORVANTA_PROGRAM is not set");
-        QVERIFY(dir_.isValid());
-        // A file where a folder is expected, and a folder where a file is expected.
-        QFile file(Out(QStringLiteral("a-file")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("a-folder")));
+        QVERIFY(scratch_.Prepare());
     }
 
     // Every class of bad argument. `names` is the text the one line must contain; `output`
@@ -152,24 +150,9 @@ private slots:
         QFETCH(QString, names);
         QFETCH(QString, output);
         const Run run = RunProgram(args, QStringLiteral("offscreen"));
-        QVERIFY2(run.finished, qPrintable("it did not end (a window opened?): " + Describe(run)));
-        QVERIFY2(run.exitCode == 2, qPrintable(Describe(run)));
-        QVERIFY2(run.out.isEmpty(), qPrintable(Describe(run)));
-        // One line: "orvanta: <what is wrong>", naming the argument.
-        const QString err = QString::fromUtf8(run.err);
-        QVERIFY2(err.startsWith(QLatin1String("orvanta: ")) && err.endsWith(QLatin1Char('\n')) &&
-                     err.count(QLatin1Char('\n')) == 1,
-                 qPrintable(Describe(run)));
-        QVERIFY2(err.contains(names), qPrintable("does not name " + names + ": " + err));
-        // A bad argument points to --help; a path that cannot be written gives the
-        // system's reason instead.
-        QVERIFY2(err.contains(QLatin1String("(see 'orvanta --help')")) ||
-                     err.contains(QLatin1String("cannot write the PNG to")),
-                 qPrintable(err));
-        if (!output.isEmpty()) {
-            QVERIFY2(!QFileInfo::exists(output), qPrintable(output + " was written"));
-        }
-        QVERIFY2(QFileInfo(Out("a-folder")).isDir(), "the folder was replaced");
+        const QString fault =
+            RefusalFault(run, names, QStringLiteral("cannot write the PNG to"), output, scratch_);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // "-o -" into a full disk: one line and exit code 2, as for a file.

@@ -17,7 +17,9 @@
 using namespace orvanta;
 using orvanta::test::Describe;
 using orvanta::test::Run;
+using orvanta::test::RefusalFault;
 using orvanta::test::RunProgram;
+using orvanta::test::ScratchFolder;
 
 namespace {
 
@@ -55,16 +57,13 @@ WavHeader ReadHeader(const QByteArray& bytes) {
 class TestCliSound : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    QString Out(const QString& name) const { return dir_.filePath(name); }
+    ScratchFolder scratch_;
+    QString Out(const QString& name) const { return scratch_.Path(name); }
 
 private slots:
     void initTestCase() {
         QVERIFY2(!qEnvironmentVariableIsEmpty("ORVANTA_PROGRAM"), "ORVANTA_PROGRAM is not set");
-        QVERIFY(dir_.isValid());
-        QFile file(Out(QStringLiteral("a-file")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("a-folder")));
+        QVERIFY(scratch_.Prepare());
     }
 
     void badArgument_data() {
@@ -110,21 +109,11 @@ private slots:
         QFETCH(QString, names);
         QFETCH(QString, output);
         const Run run = RunProgram(args, QStringLiteral("offscreen"));
-        QVERIFY2(run.finished && run.exitCode == 2 && run.out.isEmpty(), qPrintable(Describe(run)));
-        const QString err = QString::fromUtf8(run.err);
-        QVERIFY2(err.startsWith(QLatin1String("orvanta: ")) && err.count(QLatin1Char('\n')) == 1 &&
-                     err.endsWith(QLatin1Char('\n')),
-                 qPrintable(Describe(run)));
-        QVERIFY2(err.contains(names), qPrintable("does not name " + names + ": " + err));
-        QVERIFY2(err.contains(QLatin1String("(see 'orvanta --help')")) ||
-                     err.contains(QLatin1String("cannot write the WAV to")),
-                 qPrintable(err));
-        if (!output.isEmpty()) {
-            QVERIFY2(!QFileInfo::exists(output), qPrintable(output + " was written"));
-        }
-        QVERIFY2(QFileInfo(Out("a-folder")).isDir(), "the folder was replaced");
+        const QString fault =
+            RefusalFault(run, names, QStringLiteral("cannot write the WAV to"), output, scratch_);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // No temporary file is left behind either.
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"a-file"});
+        QCOMPARE(scratch_.Files(), QStringList{"a-file"});
     }
 
     void standardOutputThatCannotBeWritten() {
