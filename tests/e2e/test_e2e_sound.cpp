@@ -18,6 +18,7 @@
 
 #include "core/sound/SladDzwiekowy.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/Tone.h"
 #include "tests/support/XServer.h"
 
 using namespace orvanta::test;
@@ -146,37 +147,13 @@ private:
     QByteArray bytes_;
 };
 
-// Amplitude of the `hertz` component of the recording's mono mix over [first, first +
-// length), under a Hann window.
-double Component(const Recorder& rec, qint64 first, int length, double hertz) {
-    const double w = 2 * std::numbers::pi * hertz / kRate;
-    const double coeff = 2 * std::cos(w);
-    double s1 = 0, s2 = 0;
-    for (int i = 0; i < length; ++i) {
-        const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * (i + 0.5) / length);
-        const double s0 = rec.Mono(first + i) * hann + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return std::sqrt(std::max(s1 * s1 + s2 * s2 - coeff * s1 * s2, 0.0));
-}
-
+// The strongest frequency of the recording's mono mix over [first, first + length).
 double DominantFrequency(const Recorder& rec, qint64 first, int length) {
-    double best = 0, bestAmp = -1;
-    for (double f = 150; f <= 1000; f += 2) {
-        if (const double a = Component(rec, first, length, f); a > bestAmp) {
-            bestAmp = a;
-            best = f;
-        }
+    std::vector<double> mono(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        mono[static_cast<std::size_t>(i)] = rec.Mono(first + i);
     }
-    const double coarse = best;
-    for (double f = coarse - 2; f <= coarse + 2; f += 0.05) {
-        if (const double a = Component(rec, first, length, f); a > bestAmp) {
-            bestAmp = a;
-            best = f;
-        }
-    }
-    return best;
+    return orvanta::test::DominantFrequency(mono, kRate);
 }
 
 // The graph as the formula gives it: y = ax² + bx + c on the graph of half-range Z.

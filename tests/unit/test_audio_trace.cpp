@@ -13,6 +13,7 @@
 
 #include "core/sound/SladDzwiekowy.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/Tone.h"
 
 using namespace orvanta;
 
@@ -94,39 +95,17 @@ bool NearMark(const std::vector<Mark>& marks, double seconds, double margin) {
     });
 }
 
-// Amplitude of the `hertz` component of x[first, first + length) under a Hann window.
+// The `hertz` amplitude and the strongest frequency of x[first, first + length).
 double Component(const std::vector<double>& x, int first, int length, double hertz) {
-    const double w = 2 * kPi * hertz / kRate;
-    const double coeff = 2 * std::cos(w);
-    double s1 = 0, s2 = 0, windowSum = 0;
-    for (int i = 0; i < length; ++i) {
-        const double hann = 0.5 - 0.5 * std::cos(2 * kPi * (i + 0.5) / length);
-        windowSum += hann;
-        const double s0 = x[static_cast<std::size_t>(first + i)] * hann + coeff * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
-    return 2 * std::sqrt(std::max(power, 0.0)) / windowSum;
+    return orvanta::test::ToneAmplitude(
+        std::span(x).subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(length)),
+        hertz, kRate);
 }
 
-// The strongest frequency between 150 and 1000 Hz: a 2 Hz scan, then 0.05 Hz around it.
 double DominantFrequency(const std::vector<double>& x, int first, int length) {
-    double best = 0, bestAmp = -1;
-    for (double f = 150; f <= 1000; f += 2) {
-        if (const double amp = Component(x, first, length, f); amp > bestAmp) {
-            bestAmp = amp;
-            best = f;
-        }
-    }
-    const double coarse = best;
-    for (double f = coarse - 2; f <= coarse + 2; f += 0.05) {
-        if (const double amp = Component(x, first, length, f); amp > bestAmp) {
-            bestAmp = amp;
-            best = f;
-        }
-    }
-    return best;
+    return orvanta::test::DominantFrequency(
+        std::span(x).subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(length)),
+        kRate);
 }
 
 // Times (s) of the peaks of the `hertz` envelope (20 ms windows, 1 ms apart) above
