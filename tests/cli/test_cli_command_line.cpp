@@ -14,8 +14,8 @@
 
 using namespace orvanta;
 using orvanta::test::Describe;
-using orvanta::test::Run;
 using orvanta::test::RefusalFault;
+using orvanta::test::Run;
 using orvanta::test::RunProgram;
 using orvanta::test::ScratchFolder;
 
