@@ -40,6 +40,16 @@ bool SquareFree(long long m) {
     return true;
 }
 
+// x itself when it is in simplest form: a positive denominator, no common factor of p, q
+// and d, and a square-free radicand above 1 whenever there is a surd.
+std::optional<Exact> Simplest(const Exact& x) {
+    const long long g = std::gcd(std::gcd(std::llabs(x.p), std::llabs(x.q)), x.d);
+    if (x.d < 1 || g != 1 || (x.q != 0 && (x.m < 2 || !SquareFree(x.m)))) {
+        return std::nullopt;
+    }
+    return x;
+}
+
 // Parses one exact value in the forms a pupil reads: "7", "−3/2", "−√2/2", "3√5",
 // "1 + √3", "(−3 − √7)/2". Refuses anything not in simplest form: a denominator of 1
 // written out, a coefficient 1 before √, a radicand with a square factor, a common factor.
@@ -83,11 +93,7 @@ std::optional<Exact> Parse(const QString& text) {
     } else {
         return std::nullopt;
     }
-    const long long g = std::gcd(std::gcd(std::llabs(x.p), std::llabs(x.q)), x.d);
-    if (x.d < 1 || g != 1 || (x.q != 0 && (x.m < 2 || !SquareFree(x.m)))) {
-        return std::nullopt;
-    }
-    return x;
+    return Simplest(x);
 }
 
 // a·x² + b·x + c = 0 exactly for x = (p + q√m)/d: times d², the rational part
@@ -163,11 +169,7 @@ std::optional<Exact> ParseSpoken(const QString& text) {
     } else {
         return std::nullopt;
     }
-    const long long g = std::gcd(std::gcd(std::llabs(x.p), std::llabs(x.q)), x.d);
-    if (x.d < 1 || g != 1 || (x.q != 0 && (x.m < 2 || !SquareFree(x.m)))) {
-        return std::nullopt;
-    }
-    return x;
+    return Simplest(x);
 }
 
 QString SpokenInt(long long v) {
@@ -192,6 +194,140 @@ void CheckSpokenCommon(const QString& text, long long yIntercept, int zakres,
              qPrintable(where + ": " + text));
     QVERIFY2(text.endsWith(QStringLiteral("Widoczny zakres osi od minus %1 do %1.").arg(zakres)),
              qPrintable(where + ": " + text));
+}
+
+// One form of the descriptions, written or spoken: how it is made, how it writes a whole
+// number and an exact value, the parts every text of it ends with, and where each value
+// stands (a pattern whose first group is the value). The read-back checks below run on
+// either form.
+struct Form {
+    std::string (*line)(int a, int b, int zakres);
+    std::string (*parabola)(int a, int b, int c, int zakres);
+    QString (*integer)(long long);
+    std::optional<Exact> (*parse)(const QString&);
+    void (*common)(const QString& text, long long yIntercept, int zakres, const QString& where);
+    QString slope, lineZero, delta, vertexP, vertexQ, zero, zero1, zero2;
+};
+
+const Form kWritten{
+    [](int a, int b, int zakres) { return OpisFunkcjiLiniowej(a, b, zakres); },
+    [](int a, int b, int c, int zakres) { return OpisFunkcjiKwadratowej(a, b, c, zakres); },
+    &Minus,
+    &Parse,
+    &CheckCommon,
+    QStringLiteral("kierunkowy (\\S+)\\."),
+    QStringLiteral("oś x w punkcie \\((\\S+), 0\\)"),
+    QStringLiteral("Δ = (\\S+)\\."),
+    QStringLiteral("W\\((\\S+), "),
+    QStringLiteral("W\\(\\S+, (\\S+)\\)"),
+    QStringLiteral("x₀ = (\\S+)\\."),
+    QStringLiteral("x₁ = ([^,]+),"),
+    QStringLiteral("x₂ = (.+?)\\. "),
+};
+
+const Form kSpoken{
+    [](int a, int b, int zakres) { return OpisFunkcjiLiniowejMowiony(a, b, zakres); },
+    [](int a, int b, int c, int zakres) { return OpisFunkcjiKwadratowejMowiony(a, b, c, zakres); },
+    &SpokenInt,
+    &ParseSpoken,
+    &CheckSpokenCommon,
+    QStringLiteral("kierunkowy (.+?)\\. "),
+    QStringLiteral("oś x w punkcie o współrzędnych (.+?) i 0\\."),
+    QStringLiteral("delta równa się (.+?)\\. "),
+    QStringLiteral("Wierzchołek w punkcie o współrzędnych (.+?) i "),
+    QStringLiteral("Wierzchołek w punkcie o współrzędnych .+? i (.+?)\\. "),
+    QStringLiteral("x zero równa się (.+?)\\. "),
+    QStringLiteral("x jeden równa się (.+?)\\. x dwa"),
+    QStringLiteral("x dwa równa się (.+?)\\. Przecina"),
+};
+
+// One line's description read back: the common parts, the slope, and the zero, which must
+// solve ax + b = 0 exactly.
+void CheckLine(const Form& f, int a, int b, int zakres) {
+    const QString where = Setting(a, b, 0, zakres);
+    const QString text = QString::fromStdString(f.line(a, b, zakres));
+    f.common(text, b, zakres, where);
+    QCOMPARE(Field(text, f.slope), f.integer(a));
+    if (a == 0) {
+        QVERIFY2(text.contains(b == 0 ? "Pokrywa się z osią x." : "Nie przecina osi x."),
+                 qPrintable(where));
+        return;
+    }
+    QVERIFY2(text.startsWith(a > 0 ? "Prosta rosnąca" : "Prosta malejąca"), qPrintable(where));
+    const auto x = f.parse(Field(text, f.lineZero));
+    QVERIFY2(x && x->q == 0, qPrintable(where + ": " + text));
+    QVERIFY2(a * x->p + b * x->d == 0, qPrintable(where + ": " + text));
+}
+
+// One parabola's description at the initial graph size read back: the arms, Δ, the vertex
+// and the zeros, each checked with integer arithmetic.
+void CheckParabola(const Form& f, int a, int b, int c) {
+    const QString where = Setting(a, b, c, 6);
+    const QString text = QString::fromStdString(f.parabola(a, b, c, 6));
+    f.common(text, c, 6, where);
+    if (a == 0) {
+        QCOMPARE(text, QString::fromStdString(f.line(b, c, 6)));
+        return;
+    }
+    const long long delta = static_cast<long long>(b) * b - 4LL * a * c;
+    QVERIFY2(text.startsWith(a > 0 ? "Parabola o ramionach skierowanych w górę."
+                                   : "Parabola o ramionach skierowanych w dół."),
+             qPrintable(where));
+    QCOMPARE(Field(text, f.delta), f.integer(delta));
+    // The vertex: p where the derivative 2ap + b vanishes, q the function's value there.
+    const auto p = f.parse(Field(text, f.vertexP));
+    const auto q = f.parse(Field(text, f.vertexQ));
+    QVERIFY2(p && q && p->q == 0 && q->q == 0, qPrintable(where + ": " + text));
+    QVERIFY2(2 * a * p->p + b * p->d == 0, qPrintable(where + ": " + text));
+    // q = a·p² + b·p + c, as fractions over p's denominator squared.
+    const long long d2 = p->d * p->d;
+    QVERIFY2((a * p->p * p->p + b * p->p * p->d + c * d2) * q->d == q->p * d2,
+             qPrintable(where + ": " + text));
+    if (delta < 0) {
+        QVERIFY2(text.contains(QStringLiteral("Brak miejsc zerowych.")), qPrintable(where));
+        return;
+    }
+    if (delta == 0) {
+        const auto x0 = f.parse(Field(text, f.zero));
+        QVERIFY2(x0 && IsZeroOf(*x0, a, b, c), qPrintable(where + ": " + text));
+        return;
+    }
+    const auto x1 = f.parse(Field(text, f.zero1));
+    const auto x2 = f.parse(Field(text, f.zero2));
+    QVERIFY2(x1 && x2, qPrintable(where + ": " + text));
+    QVERIFY2(IsZeroOf(*x1, a, b, c) && IsZeroOf(*x2, a, b, c), qPrintable(where + ": " + text));
+    // x₁ takes −√Δ, x₂ takes +√Δ, over 2a.
+    const double root = std::sqrt(static_cast<double>(delta));
+    QVERIFY2(std::abs(Value(*x1) - (-b - root) / (2.0 * a)) < 1e-9, qPrintable(where));
+    QVERIFY2(std::abs(Value(*x2) - (-b + root) / (2.0 * a)) < 1e-9, qPrintable(where));
+}
+
+// All 441 lines at every graph size.
+void CheckEveryLine(const Form& f) {
+    for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
+        for (int a = -10; a <= 10; ++a) {
+            for (int b = -10; b <= 10; ++b) {
+                CheckLine(f, a, b, ZakresOsi[p]);
+                if (QTest::currentTestFailed()) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+// All 4851 parabolas (a line when a = 0) at the initial graph size.
+void CheckEveryParabola(const Form& f) {
+    for (int a = -5; a <= 5; ++a) {
+        for (int b = -10; b <= 10; ++b) {
+            for (int c = -10; c <= 10; ++c) {
+                CheckParabola(f, a, b, c);
+                if (QTest::currentTestFailed()) {
+                    return;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
@@ -270,47 +406,9 @@ private slots:
                  QStringLiteral("Wykres funkcji y = 2x"));
     }
 
-    // All 441 lines at every graph size.
-    void everyLinearSetting() {
-        for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
-            const int zakres = ZakresOsi[p];
-            for (int a = -10; a <= 10; ++a) {
-                for (int b = -10; b <= 10; ++b) {
-                    const QString where = Setting(a, b, 0, zakres);
-                    const QString text = QString::fromStdString(OpisFunkcjiLiniowej(a, b, zakres));
-                    CheckCommon(text, b, zakres, where);
-                    const QString slope = Field(text, QStringLiteral("kierunkowy (\\S+)\\."));
-                    QCOMPARE(slope, Minus(a));
-                    if (a == 0) {
-                        QVERIFY2(
-                            text.contains(b == 0 ? "Pokrywa się z osią x." : "Nie przecina osi x."),
-                            qPrintable(where));
-                        continue;
-                    }
-                    QVERIFY2(text.startsWith(a > 0 ? "Prosta rosnąca" : "Prosta malejąca"),
-                             qPrintable(where));
-                    const auto x =
-                        Parse(Field(text, QStringLiteral("oś x w punkcie \\((\\S+), 0\\)")));
-                    QVERIFY2(x && x->q == 0, qPrintable(where + ": " + text));
-                    QVERIFY2(a * x->p + b * x->d == 0, qPrintable(where + ": " + text));
-                }
-            }
-        }
-    }
+    void everyLinearSetting() { CheckEveryLine(kWritten); }
 
-    // All 4851 parabolas (a line when a = 0) at the initial graph size.
-    void everyQuadraticSetting() {
-        for (int a = -5; a <= 5; ++a) {
-            for (int b = -10; b <= 10; ++b) {
-                for (int c = -10; c <= 10; ++c) {
-                    CheckParabola(a, b, c);
-                    if (QTest::currentTestFailed()) {
-                        return;
-                    }
-                }
-            }
-        }
-    }
+    void everyQuadraticSetting() { CheckEveryParabola(kWritten); }
 
     // The spoken forms, written out by hand.
     void spokenNumbers() {
@@ -393,124 +491,9 @@ private slots:
     }
 
     // Every line at every graph size and every parabola, read back from the spoken text.
-    void everySpokenLine() {
-        for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
-            const int zakres = ZakresOsi[p];
-            for (int a = -10; a <= 10; ++a) {
-                for (int b = -10; b <= 10; ++b) {
-                    const QString where = Setting(a, b, 0, zakres);
-                    const QString text =
-                        QString::fromStdString(OpisFunkcjiLiniowejMowiony(a, b, zakres));
-                    CheckSpokenCommon(text, b, zakres, where);
-                    QCOMPARE(Field(text, QStringLiteral("kierunkowy (.+?)\\. ")), SpokenInt(a));
-                    if (a == 0) {
-                        QVERIFY2(
-                            text.contains(b == 0 ? "Pokrywa się z osią x." : "Nie przecina osi x."),
-                            qPrintable(where));
-                        continue;
-                    }
-                    const auto x = ParseSpoken(
-                        Field(text, QStringLiteral("oś x w punkcie o współrzędnych (.+?) i 0\\.")));
-                    QVERIFY2(x && x->q == 0, qPrintable(where + ": " + text));
-                    QVERIFY2(a * x->p + b * x->d == 0, qPrintable(where + ": " + text));
-                }
-            }
-        }
-    }
+    void everySpokenLine() { CheckEveryLine(kSpoken); }
 
-    void everySpokenParabola() {
-        for (int a = -5; a <= 5; ++a) {
-            for (int b = -10; b <= 10; ++b) {
-                for (int c = -10; c <= 10; ++c) {
-                    CheckSpokenParabola(a, b, c);
-                    if (QTest::currentTestFailed()) {
-                        return;
-                    }
-                }
-            }
-        }
-    }
-
-private:
-    void CheckSpokenParabola(int a, int b, int c) {
-        const QString where = Setting(a, b, c, 6);
-        const QString text = QString::fromStdString(OpisFunkcjiKwadratowejMowiony(a, b, c, 6));
-        CheckSpokenCommon(text, c, 6, where);
-        if (a == 0) {
-            QCOMPARE(text, QString::fromStdString(OpisFunkcjiLiniowejMowiony(b, c, 6)));
-            return;
-        }
-        const long long delta = static_cast<long long>(b) * b - 4LL * a * c;
-        QCOMPARE(Field(text, QStringLiteral("delta równa się (.+?)\\. ")), SpokenInt(delta));
-        const auto p = ParseSpoken(
-            Field(text, QStringLiteral("Wierzchołek w punkcie o współrzędnych (.+?) i ")));
-        const auto q = ParseSpoken(
-            Field(text, QStringLiteral("Wierzchołek w punkcie o współrzędnych .+? i (.+?)\\. ")));
-        QVERIFY2(p && q && p->q == 0 && q->q == 0, qPrintable(where + ": " + text));
-        QVERIFY2(2 * a * p->p + b * p->d == 0, qPrintable(where + ": " + text));
-        const long long d2 = p->d * p->d;
-        QVERIFY2((a * p->p * p->p + b * p->p * p->d + c * d2) * q->d == q->p * d2,
-                 qPrintable(where + ": " + text));
-        if (delta < 0) {
-            QVERIFY2(text.contains(QStringLiteral("Brak miejsc zerowych.")), qPrintable(where));
-            return;
-        }
-        if (delta == 0) {
-            const auto x0 = ParseSpoken(Field(text, QStringLiteral("x zero równa się (.+?)\\. ")));
-            QVERIFY2(x0 && IsZeroOf(*x0, a, b, c), qPrintable(where + ": " + text));
-            return;
-        }
-        const auto x1 =
-            ParseSpoken(Field(text, QStringLiteral("x jeden równa się (.+?)\\. x dwa")));
-        const auto x2 =
-            ParseSpoken(Field(text, QStringLiteral("x dwa równa się (.+?)\\. Przecina")));
-        QVERIFY2(x1 && x2, qPrintable(where + ": " + text));
-        QVERIFY2(IsZeroOf(*x1, a, b, c) && IsZeroOf(*x2, a, b, c), qPrintable(where + ": " + text));
-        const double root = std::sqrt(static_cast<double>(delta));
-        QVERIFY2(std::abs(Value(*x1) - (-b - root) / (2.0 * a)) < 1e-9, qPrintable(where));
-        QVERIFY2(std::abs(Value(*x2) - (-b + root) / (2.0 * a)) < 1e-9, qPrintable(where));
-    }
-
-    void CheckParabola(int a, int b, int c) {
-        const QString where = Setting(a, b, c, 6);
-        const QString text = QString::fromStdString(OpisFunkcjiKwadratowej(a, b, c, 6));
-        CheckCommon(text, c, 6, where);
-        if (a == 0) {
-            QCOMPARE(text, QString::fromStdString(OpisFunkcjiLiniowej(b, c, 6)));
-            return;
-        }
-        const long long delta = static_cast<long long>(b) * b - 4LL * a * c;
-        QVERIFY2(text.startsWith(a > 0 ? "Parabola o ramionach skierowanych w górę."
-                                       : "Parabola o ramionach skierowanych w dół."),
-                 qPrintable(where));
-        QCOMPARE(Field(text, QStringLiteral("Δ = (\\S+)\\.")), Minus(delta));
-        // The vertex: p where the derivative 2ap + b vanishes, q the function's value there.
-        const auto p = Parse(Field(text, QStringLiteral("W\\((\\S+), ")));
-        const auto q = Parse(Field(text, QStringLiteral("W\\(\\S+, (\\S+)\\)")));
-        QVERIFY2(p && q && p->q == 0 && q->q == 0, qPrintable(where + ": " + text));
-        QVERIFY2(2 * a * p->p + b * p->d == 0, qPrintable(where + ": " + text));
-        // q = a·p² + b·p + c, as fractions over p's denominator squared.
-        const long long d2 = p->d * p->d;
-        QVERIFY2((a * p->p * p->p + b * p->p * p->d + c * d2) * q->d == q->p * d2,
-                 qPrintable(where + ": " + text));
-        if (delta < 0) {
-            QVERIFY2(text.contains(QStringLiteral("Brak miejsc zerowych.")), qPrintable(where));
-            return;
-        }
-        if (delta == 0) {
-            const auto x0 = Parse(Field(text, QStringLiteral("x₀ = (\\S+)\\.")));
-            QVERIFY2(x0 && IsZeroOf(*x0, a, b, c), qPrintable(where + ": " + text));
-            return;
-        }
-        const auto x1 = Parse(Field(text, QStringLiteral("x₁ = ([^,]+),")));
-        const auto x2 = Parse(Field(text, QStringLiteral("x₂ = (.+?)\\. ")));
-        QVERIFY2(x1 && x2, qPrintable(where + ": " + text));
-        QVERIFY2(IsZeroOf(*x1, a, b, c) && IsZeroOf(*x2, a, b, c), qPrintable(where + ": " + text));
-        // x₁ takes −√Δ, x₂ takes +√Δ, over 2a.
-        const double root = std::sqrt(static_cast<double>(delta));
-        QVERIFY2(std::abs(Value(*x1) - (-b - root) / (2.0 * a)) < 1e-9, qPrintable(where));
-        QVERIFY2(std::abs(Value(*x2) - (-b + root) / (2.0 * a)) < 1e-9, qPrintable(where));
-    }
+    void everySpokenParabola() { CheckEveryParabola(kSpoken); }
 };
 
 ORVANTA_TEST_MAIN(TestGraphDescription)
