@@ -1,33 +1,15 @@
 #pragma once
-// The command line, read before the toolkit exists. Without arguments the program opens
-// its window (and the toolkit receives only the program name, so no toolkit option can
-// change the window). Otherwise:
-//   orvanta --help | --version
-//   orvanta --render liniowa A B [--rozmiar N] -o FILE
-//   orvanta --render kwadratowa A B C [--rozmiar N] -o FILE   (FILE "-": standard output)
-//   orvanta --sound liniowa A B [--rozmiar N] -o FILE.wav
-//   orvanta --sound kwadratowa A B C [--rozmiar N] -o FILE.wav
-// Anything else is an error, named in one line.
+// The desktop program's command line: the parsing is the core's (cli/WierszPolecen.h), and
+// without arguments the program opens its window (the toolkit receives only the program
+// name, so no toolkit option can change the window).
 
 #include <string>
 
-#include "graph/StanWykresu.h"
+#include "cli/WierszPolecen.h"
 
 namespace orvanta {
 
-struct CommandLine {
-    enum class Action { Window, Help, Version, Render, Sound, Error };
-    Action action = Action::Window;
-    StanWykresu graph;  // Render, Sound: the graph to draw or to play
-    std::string output; // Render, Sound: the PNG or WAV file, "-" for standard output
-    std::string error;  // Error: what is wrong, one line without the program's name
-};
-
-// Reads argv[1] … argv[argc - 1]; argv[0] is the program's name.
-CommandLine ParseCommandLine(int argc, const char* const* argv);
-
-// The usage that --help prints, and the line that --version prints ("orvanta 1.0.0").
-std::string UsageText();
+// The line that --version prints ("orvanta 1.0.0").
 std::string VersionText();
 
 // Carries out every action but Window: prints the usage, the version or the error line

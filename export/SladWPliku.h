@@ -3,18 +3,11 @@
 // command line's WAV file.
 
 #include <string>
-#include <vector>
 
+#include "graph/SladWykresu.h"
 #include "graph/StanWykresu.h"
-#include "sound/SladDzwiekowy.h"
 
 namespace orvanta {
-
-// The function of `stan` as the trace takes it: y = ax + b is {0, a, b}.
-FunkcjaSladu FunkcjaWykresu(const StanWykresu& stan);
-
-// The trace of `stan` as the bytes of a WAV file (PCM, 2 channels, 44,100 Hz, 16 bits).
-std::vector<std::uint8_t> PlikWavWykresu(const StanWykresu& stan);
 
 // Writes the trace of `stan` as a WAV file to `plik` ("-": standard output), whole or not
 // at all: a file goes through a temporary file in the same folder that replaces `plik`
