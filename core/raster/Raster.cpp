@@ -40,8 +40,9 @@ void Stamp(const Surface& s, std::int64_t x, std::int64_t y, int lo, int hi, std
 
 // Sets `count` pixels from `to` on. When the four bytes of the colour are equal (white,
 // black is not), the C library's memset does it; otherwise a plain loop compiled for
-// each vector width the processor may have, picked at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// each vector width the processor may have, picked at load time (an ifunc: ELF only, so
+// not in a Windows program, which keeps the plain loop).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(_WIN32)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void Fill32Loop(std::uint32_t* to, std::size_t count, std::uint32_t colour) {
