@@ -1,0 +1,2 @@
+#include "Okno.h"
+namespace orvanta { int UruchomOkno(HINSTANCE, int) { return 0; } }

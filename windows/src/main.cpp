@@ -1,0 +1,37 @@
+// The Windows program: with arguments the command line (--render, --sound, --help,
+// --version), without them the window.
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "Eksport.h"
+#include "GdiTextCells.h"
+#include "Konsola.h"
+#include "Okno.h"
+#include "Precyzja.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    using namespace orvanta;
+    UstawPelnaPrecyzjeX87();
+    int argc = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) {
+        args.push_back(Utf8(wide[i]));
+    }
+    LocalFree(wide);
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
+    const CommandLine command = ParseCommandLine(argc, argv.data());
+    if (command.action != CommandLine::Action::Window) {
+        PolaczZKonsola();
+        return RunWithoutWindow(command);
+    }
+    return UruchomOkno(instance, show);
+}
