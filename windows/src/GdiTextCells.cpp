@@ -9,8 +9,8 @@ std::wstring Szeroki(std::string_view utf8) {
     if (utf8.empty()) {
         return {};
     }
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                      nullptr, 0);
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring text(static_cast<std::size_t>(std::max(n, 0)), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), n);
     return text;
@@ -39,18 +39,18 @@ TGdiTextCells::~TGdiTextCells() {
 
 HFONT TGdiTextCells::Font(const TFontSpec& spec) {
     const bool bold = spec.Style == TFontStyle::Bold;
-    const int charset = spec.Charset == TFontCharset::EastEurope ? EASTEUROPE_CHARSET
-                                                                 : DEFAULT_CHARSET;
+    const int charset =
+        spec.Charset == TFontCharset::EastEurope ? EASTEUROPE_CHARSET : DEFAULT_CHARSET;
     const Key key{spec.Name, spec.Height, bold, charset};
     if (auto it = fonts_.find(key); it != fonts_.end()) {
         return it->second;
     }
     // A negative height asks for the character height (the layout's Font.Height), and the
     // glyphs are unsmoothed, as on the drawing surface everywhere else.
-    HFONT font = CreateFontW(-spec.Height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                             FALSE, static_cast<BYTE>(charset), OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, Szeroki(spec.Name).c_str());
+    HFONT font = CreateFontW(-spec.Height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                             static_cast<BYTE>(charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                             Szeroki(spec.Name).c_str());
     fonts_.emplace(key, font);
     return font;
 }

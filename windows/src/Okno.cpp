@@ -1,2 +1,536 @@
 #include "Okno.h"
-namespace orvanta { int UruchomOkno(HINSTANCE, int) { return 0; } }
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <mmsystem.h>
+#include <oleauto.h>
+#include <shlobj.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Eksport.h"
+#include "GdiTextCells.h"
+#include "Kontrolki.h"
+#include "Png.h"
+#include "frame/Skala.h"
+#include "graph/RysunekWykresu.h"
+#include "graph/SladWykresu.h"
+#include "texts/OpisWykresuMowiony.h"
+#include "texts/PrzepisFunkcji.h"
+
+namespace orvanta {
+namespace {
+
+constexpr wchar_t KlasaOkna[] = L"TfrmOrvanta";
+
+// What the window did, for whoever listens (a debugger, DebugView, Wine's debug channel):
+// one line per handler run and per announcement.
+void Zapisz(const std::string& wiersz) {
+    OutputDebugStringA(("orvanta: " + wiersz + "\n").c_str());
+}
+
+// UI Automation notifications (Windows 10 1709 and later), looked up at run time so that
+// the program also starts where they do not exist.
+class TPowiadomienia {
+public:
+    TPowiadomienia() {
+        if (HMODULE uia = LoadLibraryW(L"uiautomationcore.dll")) {
+            host_ = reinterpret_cast<Host>(
+                reinterpret_cast<void*>(GetProcAddress(uia, "UiaHostProviderFromHwnd")));
+            raise_ = reinterpret_cast<Raise>(
+                reinterpret_cast<void*>(GetProcAddress(uia, "UiaRaiseNotificationEvent")));
+        }
+    }
+    // Has the screen reader speak `tekst` (UTF-8) for the control `okno`.
+    void Oglos(HWND okno, const std::string& tekst) {
+        HRESULT wynik = E_NOTIMPL;
+        if (host_ != nullptr && raise_ != nullptr) {
+            IUnknown* dostawca = nullptr;
+            wynik = host_(okno, &dostawca);
+            if (SUCCEEDED(wynik) && dostawca != nullptr) {
+                BSTR napis = SysAllocString(Szeroki(tekst).c_str());
+                BSTR id = SysAllocString(L"Orvanta");
+                // NotificationKind_Other (4), NotificationProcessing_MostRecent (4)
+                wynik = raise_(dostawca, 4, 4, napis, id);
+                SysFreeString(napis);
+                SysFreeString(id);
+                dostawca->Release();
+            }
+        }
+        char hr[16];
+        wsprintfA(hr, "%08lx", static_cast<unsigned long>(wynik));
+        Zapisz(std::string("announce ") + hr + " " + tekst);
+    }
+
+private:
+    using Host = HRESULT(WINAPI*)(HWND, IUnknown**);
+    using Raise = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+    Host host_ = nullptr;
+    Raise raise_ = nullptr;
+};
+
+class TfrmOrvanta {
+public:
+    TfrmOrvanta(HINSTANCE instance, TSkala skala);
+    HWND Okno() const { return okno_; }
+    // Shows the window; the focus goes to the first tab stop, the tab strip.
+    void Pokaz(int show) {
+        ShowWindow(okno_, show);
+        UpdateWindow(okno_);
+        SetFocus(k_["pctOrvanta"].Okno);
+    }
+    bool Klawisz(const MSG& msg);
+    LRESULT Procedura(UINT msg, WPARAM w, LPARAM l);
+
+private:
+    // The handlers and routines of the window.
+    void FormCreate();
+    void btnKoniecPracyClick();
+    void tbrChange(const std::string& suwak, int kod);
+    void pctOrvantaChange();
+    void RysujWykresFunkcjiLiniowej();
+    void RysujWykresFunkcjiKwadratowej();
+    void PokazPrzepisFunkcjiLiniowej();
+    void PokazPrzepisFunkcjiKwadratowej();
+
+    void Rysuj(const char* obraz, const StanWykresu& stan);
+    StanWykresu Stan(RodzajFunkcji rodzaj);
+    int StronaAktywna() const { return TabCtrl_GetCurSel(k_["pctOrvanta"].Okno); }
+    bool NaStronieAutora() const;
+    void ZmienStrone(int strona);
+    void PrzejdzTab(bool wstecz);
+    void Kopiuj();
+    void ZapiszJako();
+    void Odtworz();
+    void Opisz();
+
+    HINSTANCE instance_;
+    HWND okno_ = nullptr;
+    TGdiTextCells komorki_;
+    mutable TKontrolki k_;
+    std::vector<std::string> strony_;
+    TPowiadomienia powiadomienia_;
+    std::vector<std::uint8_t> dzwiek_; // the WAV being played (PlaySound reads it)
+};
+
+TfrmOrvanta* oknoGlowne = nullptr;
+
+LRESULT CALLBACK ProceduraOkna(HWND okno, UINT msg, WPARAM w, LPARAM l) {
+    if (oknoGlowne != nullptr && oknoGlowne->Okno() == okno) {
+        return oknoGlowne->Procedura(msg, w, l);
+    }
+    return DefWindowProcW(okno, msg, w, l);
+}
+
+TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, TSkala skala)
+    : instance_(instance),
+      okno_(CreateWindowExW(
+          WS_EX_CONTROLPARENT, KlasaOkna, Szeroki(NapisOkna).c_str(),
+          WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
+          CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr)),
+      k_(okno_, instance, komorki_, skala) {
+    // The client size, then the outer size centred on the primary screen.
+    RECT r{0, 0, skala(SzerokoscOknaKlienta), skala(WysokoscOknaKlienta)};
+    AdjustWindowRectEx(&r, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FALSE,
+                       WS_EX_CONTROLPARENT);
+    const int szer = r.right - r.left;
+    const int wys = r.bottom - r.top;
+    const int lewa = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - szer) / 2);
+    const int gora = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - wys) / 2);
+    SetWindowPos(okno_, nullptr, lewa, gora, szer, wys, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(okno_, WM_SETFONT, reinterpret_cast<WPARAM>(komorki_.Font(CzcionkaOkna())), 0);
+    HICON ikona = LoadIconW(instance, L"MAINICON");
+    SendMessageW(okno_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ikona));
+    SendMessageW(okno_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ikona));
+
+    k_.Zbuduj();
+    for (const std::string& nazwa : k_.Kolejnosc()) {
+        if (k_[nazwa].Wiersz->Kind == TKind::TabSheet) {
+            strony_.push_back(nazwa);
+        }
+        if (k_[nazwa].Wiersz->Kind == TKind::Image && k_[nazwa].Wiersz->Picture == nullptr) {
+            TKontrolka& obraz = k_[nazwa];
+            obraz.Bitmapa =
+                std::make_unique<TPixelBuffer>(SzerokoscWykresu, WysokoscWykresu, 0xFFFFFFFFu);
+            obraz.Canvas = std::make_unique<TCanvas>(obraz.Bitmapa->Surface(), komorki_);
+        }
+        if (k_[nazwa].Wiersz->Kind == TKind::Panel) {
+            // The panel's name is what the screen reader says when it takes the focus.
+            std::string napis;
+            for (const std::string& linia : k_.Dzieci(nazwa)) {
+                const char* tekst = k_[linia].Wiersz->Caption;
+                napis += (napis.empty() ? "" : ", ") + std::string(tekst ? tekst : "");
+            }
+            SetWindowTextW(k_[nazwa].Okno, Szeroki(napis).c_str());
+        }
+    }
+    FormCreate();
+}
+
+bool TfrmOrvanta::NaStronieAutora() const {
+    return StronaAktywna() == static_cast<int>(strony_.size()) - 1;
+}
+
+StanWykresu TfrmOrvanta::Stan(RodzajFunkcji rodzaj) {
+    StanWykresu stan;
+    stan.rodzaj = rodzaj;
+    stan.rozmiar = k_.Pozycja("tbrRegulacjaSkaliWykresu");
+    if (rodzaj == RodzajFunkcji::Liniowa) {
+        stan.a = k_.Pozycja("tbrRegulacjaWspLinA");
+        stan.b = k_.Pozycja("tbrRegulacjaWspLinB");
+    } else {
+        stan.a = k_.Pozycja("tbrRegulacjaWspKwA");
+        stan.b = k_.Pozycja("tbrRegulacjaWspKwB");
+        stan.c = k_.Pozycja("tbrRegulacjaWspKwC");
+    }
+    return stan;
+}
+
+void TfrmOrvanta::Rysuj(const char* obraz, const StanWykresu& stan) {
+    TKontrolka& k = k_[obraz];
+    RysujWykres(*k.Canvas, stan, k.Bitmapa->Width(), k.Bitmapa->Height());
+    InvalidateRect(k.Okno, nullptr, FALSE);
+}
+
+void TfrmOrvanta::RysujWykresFunkcjiLiniowej() {
+    Rysuj("imgWykresFunkcjiLiniowej", Stan(RodzajFunkcji::Liniowa));
+}
+
+void TfrmOrvanta::RysujWykresFunkcjiKwadratowej() {
+    Rysuj("imgWykresFunkcjiKwadratowej", Stan(RodzajFunkcji::Kwadratowa));
+}
+
+void TfrmOrvanta::PokazPrzepisFunkcjiLiniowej() {
+    k_.UstawNapis("lblPrzepisFunkcjiLiniowej",
+                  PrzepisFunkcjiLiniowej(k_.Pozycja("tbrRegulacjaWspLinA"),
+                                         k_.Pozycja("tbrRegulacjaWspLinB")));
+    RysujWykresFunkcjiLiniowej();
+}
+
+void TfrmOrvanta::PokazPrzepisFunkcjiKwadratowej() {
+    k_.UstawNapis("lblPrzepisFunkcjiKwadratowej",
+                  PrzepisFunkcjiKwadratowej(k_.Pozycja("tbrRegulacjaWspKwA"),
+                                            k_.Pozycja("tbrRegulacjaWspKwB"),
+                                            k_.Pozycja("tbrRegulacjaWspKwC")));
+    RysujWykresFunkcjiKwadratowej();
+}
+
+void TfrmOrvanta::FormCreate() {
+    RysujWykresFunkcjiLiniowej();
+    RysujWykresFunkcjiKwadratowej();
+}
+
+void TfrmOrvanta::btnKoniecPracyClick() {
+    PostMessageW(okno_, WM_CLOSE, 0, 0);
+}
+
+// Every movement notification of a slider (also one that leaves its position, and the one
+// at key-up or release), never an assignment: the slider's handler.
+void TfrmOrvanta::tbrChange(const std::string& suwak, int kod) {
+    const int pozycja = k_.Pozycja(suwak);
+    Zapisz("OnChange " + suwak + " " + std::to_string(pozycja));
+    if (suwak == "tbrRegulacjaSkaliWykresu") {
+        RysujWykresFunkcjiLiniowej();
+        RysujWykresFunkcjiKwadratowej();
+        return;
+    }
+    // tbrRegulacjaWspLinA → lblWartoscWspLinA: the value label beside the slider.
+    const std::string wspolczynnik = suwak.substr(std::string("tbrRegulacja").size());
+    k_.UstawNapis("lblWartosc" + wspolczynnik, TekstLiczby(pozycja));
+    const bool liniowa = wspolczynnik.rfind("WspLin", 0) == 0;
+    if (liniowa) {
+        PokazPrzepisFunkcjiLiniowej();
+    } else {
+        PokazPrzepisFunkcjiKwadratowej();
+    }
+    if (kod == TB_ENDTRACK) { // the movement has settled: the new formula, once
+        const StanWykresu stan = Stan(liniowa ? RodzajFunkcji::Liniowa : RodzajFunkcji::Kwadratowa);
+        powiadomienia_.Oglos(k_[suwak].Okno, PrzepisMowiony(PrzepisWykresu(stan)));
+    }
+}
+
+void TfrmOrvanta::pctOrvantaChange() {
+    ShowWindow(k_["gbxSkalaWykresu"].Okno, NaStronieAutora() ? SW_HIDE : SW_SHOW);
+    Zapisz("pctOrvantaChange " + strony_[static_cast<std::size_t>(StronaAktywna())]);
+}
+
+// The user selects page `strona`: it becomes the active page and is shown, the previous
+// one hidden; then pctOrvantaChange runs.
+void TfrmOrvanta::ZmienStrone(int strona) {
+    const HWND fokus = GetFocus();
+    const int poprzednia = StronaAktywna();
+    if (poprzednia == strona) {
+        return;
+    }
+    const HWND stara = k_[strony_[static_cast<std::size_t>(poprzednia)]].Okno;
+    const bool fokusNaStronie = fokus != nullptr && IsChild(stara, fokus);
+    TabCtrl_SetCurSel(k_["pctOrvanta"].Okno, strona);
+    const std::string& nowa = strony_[static_cast<std::size_t>(strona)];
+    ShowWindow(k_[nowa].Okno, SW_SHOW);
+    ShowWindow(stara, SW_HIDE);
+    pctOrvantaChange();
+    if (fokusNaStronie) {
+        const std::vector<std::string> przystanki = k_.PrzystankiTab(nowa);
+        if (!przystanki.empty()) {
+            SetFocus(k_[przystanki.front()].Okno);
+        } else {
+            for (const std::string& dziecko : k_.Dzieci(nowa)) {
+                if (k_[dziecko].Wiersz->Kind == TKind::Panel) {
+                    SetFocus(k_[dziecko].Okno);
+                }
+            }
+        }
+    } else if (fokus != nullptr && !IsWindowVisible(fokus)) {
+        SetFocus(okno_); // the hidden slider loses the focus, and no control has it
+    }
+}
+
+// Tab and Shift+Tab: the tab strip, the shown page's stops, then the window's own.
+void TfrmOrvanta::PrzejdzTab(bool wstecz) {
+    std::vector<HWND> przystanki;
+    for (const std::string& nazwa : k_.PrzystankiTab("")) {
+        przystanki.push_back(k_[nazwa].Okno);
+        if (k_[nazwa].Wiersz->Kind == TKind::PageControl) {
+            for (const std::string& s : k_.PrzystankiTab(strony_[StronaAktywna()])) {
+                przystanki.push_back(k_[s].Okno);
+            }
+        }
+    }
+    std::erase_if(przystanki, [](HWND h) { return !IsWindowVisible(h); });
+    if (przystanki.empty()) {
+        return;
+    }
+    const HWND fokus = GetFocus();
+    const auto n = static_cast<int>(przystanki.size());
+    int i = -1;
+    for (int j = 0; j < n; ++j) {
+        if (przystanki[static_cast<std::size_t>(j)] == fokus) {
+            i = j;
+        }
+    }
+    const int nastepny = i < 0 ? (wstecz ? n - 1 : 0) : (i + (wstecz ? n - 1 : 1)) % n;
+    SetFocus(przystanki[static_cast<std::size_t>(nastepny)]);
+}
+
+void TfrmOrvanta::Kopiuj() {
+    if (NaStronieAutora()) {
+        return; // nothing to copy there
+    }
+    const bool liniowa = StronaAktywna() == 0;
+    const TKontrolka& k = k_[liniowa ? "imgWykresFunkcjiLiniowej" : "imgWykresFunkcjiKwadratowej"];
+    const StanWykresu stan = Stan(liniowa ? RodzajFunkcji::Liniowa : RodzajFunkcji::Kwadratowa);
+    KopiujDoSchowka(okno_, k.Bitmapa->View(), PrzepisWykresu(stan));
+    Zapisz("copy " + PrzepisWykresu(stan));
+}
+
+void TfrmOrvanta::ZapiszJako() {
+    if (NaStronieAutora()) {
+        return;
+    }
+    const bool liniowa = StronaAktywna() == 0;
+    const StanWykresu stan = Stan(liniowa ? RodzajFunkcji::Liniowa : RodzajFunkcji::Kwadratowa);
+    wchar_t plik[MAX_PATH] = {};
+    const std::wstring nazwa = Szeroki(NazwaPlikuWykresu(stan));
+    lstrcpynW(plik, nazwa.c_str(), MAX_PATH);
+    PWSTR obrazy = nullptr;
+    SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &obrazy);
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = okno_;
+    ofn.lpstrFilter = L"PNG (*.png)\0*.png\0";
+    ofn.lpstrFile = plik;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrInitialDir = obrazy;
+    ofn.lpstrDefExt = L"png";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    const bool wybrany = GetSaveFileNameW(&ofn) != 0;
+    CoTaskMemFree(obrazy);
+    if (!wybrany) {
+        return;
+    }
+    const TKontrolka& k = k_[liniowa ? "imgWykresFunkcjiLiniowej" : "imgWykresFunkcjiKwadratowej"];
+    const std::string powod = ZapiszCalosc(plik, PlikPng(k.Bitmapa->View()));
+    if (!powod.empty()) {
+        MessageBoxW(okno_, Szeroki(powod).c_str(), L"Orvanta", MB_OK | MB_ICONERROR);
+    }
+}
+
+// The key D: the graph of the page shown played as sound through the system's own audio.
+void TfrmOrvanta::Odtworz() {
+    if (NaStronieAutora()) {
+        return;
+    }
+    const bool liniowa = StronaAktywna() == 0;
+    PlaySoundW(nullptr, nullptr, 0); // stops what plays before its bytes are replaced
+    dzwiek_ = PlikWavWykresu(Stan(liniowa ? RodzajFunkcji::Liniowa : RodzajFunkcji::Kwadratowa));
+    const bool gra = PlaySoundW(reinterpret_cast<LPCWSTR>(dzwiek_.data()), nullptr,
+                                SND_MEMORY | SND_ASYNC | SND_NODEFAULT) != 0;
+    Zapisz(std::string("sound ") + (gra ? "playing" : "no sound device"));
+}
+
+// F2 on a slider of a function page: the whole description of the graph.
+void TfrmOrvanta::Opisz() {
+    const TKontrolka* k = k_.PoOknie(GetFocus());
+    if (k == nullptr || k->Wiersz->Kind != TKind::TrackBar || NaStronieAutora()) {
+        return;
+    }
+    const bool liniowa = StronaAktywna() == 0;
+    const StanWykresu s = Stan(liniowa ? RodzajFunkcji::Liniowa : RodzajFunkcji::Kwadratowa);
+    const int zakres = ZakresOsi[static_cast<std::size_t>(s.rozmiar)];
+    powiadomienia_.Oglos(k->Okno, liniowa ? OpisFunkcjiLiniowejMowiony(s.a, s.b, zakres)
+                                          : OpisFunkcjiKwadratowejMowiony(s.a, s.b, s.c, zakres));
+}
+
+bool TfrmOrvanta::Klawisz(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN) {
+        return false;
+    }
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const bool alt = GetKeyState(VK_MENU) < 0;
+    const int n = static_cast<int>(strony_.size());
+    switch (msg.wParam) {
+    case VK_TAB:
+        if (ctrl) {
+            ZmienStrone((StronaAktywna() + (shift ? n - 1 : 1)) % n);
+        } else {
+            PrzejdzTab(shift);
+        }
+        return true;
+    case 'C':
+        if (ctrl && !alt) {
+            Kopiuj();
+            return true;
+        }
+        return false;
+    case 'S':
+        if (ctrl && !alt) {
+            ZapiszJako();
+            return true;
+        }
+        return false;
+    case 'D':
+        if (!ctrl && !alt) {
+            Odtworz();
+            return true;
+        }
+        return false;
+    case VK_F2:
+        Opisz();
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT TfrmOrvanta::Procedura(UINT msg, WPARAM w, LPARAM l) {
+    switch (msg) {
+    case WM_HSCROLL:
+        if (const TKontrolka* k = k_.PoOknie(reinterpret_cast<HWND>(l))) {
+            tbrChange(k->Wiersz->Name, LOWORD(w));
+        }
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(w) == BN_CLICKED && l != 0) {
+            const TKontrolka* k = k_.PoOknie(reinterpret_cast<HWND>(l));
+            if (k != nullptr && k->Wiersz->Kind == TKind::Button) {
+                btnKoniecPracyClick();
+            }
+        }
+        return 0;
+    case WM_NOTIFY: {
+        const auto* n = reinterpret_cast<const NMHDR*>(l);
+        if (n->hwndFrom == k_["pctOrvanta"].Okno && n->code == TCN_SELCHANGING) {
+            for (const std::string& s : strony_) {
+                ShowWindow(k_[s].Okno, SW_HIDE);
+            }
+        } else if (n->hwndFrom == k_["pctOrvanta"].Okno && n->code == TCN_SELCHANGE) {
+            ShowWindow(k_[strony_[static_cast<std::size_t>(StronaAktywna())]].Okno, SW_SHOW);
+            pctOrvantaChange();
+        }
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        const auto dc = reinterpret_cast<HDC>(w);
+        if (const TKontrolka* k = k_.PoOknie(reinterpret_cast<HWND>(l))) {
+            const TColor kolor = k->Czcionka.Color;
+            const std::uint32_t piksel = kolor == clWindowText ? komorki_.WindowTextPixel() : kolor;
+            SetTextColor(dc, RGB((piksel >> 16) & 0xFF, (piksel >> 8) & 0xFF, piksel & 0xFF));
+            if (k->Wiersz->Transparent) {
+                SetBkMode(dc, TRANSPARENT);
+                return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+            }
+        }
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(k_.Tlo());
+    }
+    case WM_CLOSE:
+        DestroyWindow(okno_);
+        return 0;
+    case WM_DESTROY:
+        PlaySoundW(nullptr, nullptr, 0);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(okno_, msg, w, l);
+    }
+}
+
+// The layout's scale on this display: the window font scaled by the density, then every
+// position, size and font by the measured height of "0" over 13.
+TSkala SkalaUkladu(TGdiTextCells& komorki) {
+    HDC ekran = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(ekran, LOGPIXELSY);
+    ReleaseDC(nullptr, ekran);
+    TFontSpec czcionka = CzcionkaOkna();
+    czcionka.Height = MulDiv(czcionka.Height, dpi, 96);
+    TSkala skala;
+    skala.Zmierzona = dpi == 96 ? 13 : komorki.Height(czcionka);
+    skala.Obraz = std::max(1, (skala.Zmierzona + 6) / 13);
+    const std::wstring twarz = komorki.FaceOf(CzcionkaOkna());
+    Zapisz("font " + Utf8(twarz) + " \"0\" " + std::to_string(komorki.Width(CzcionkaOkna(), "0")) +
+           "x" + std::to_string(komorki.Height(CzcionkaOkna())) + " dpi " + std::to_string(dpi));
+    return skala;
+}
+
+} // namespace
+
+int UruchomOkno(HINSTANCE instance, int show) {
+    INITCOMMONCONTROLSEX ic{sizeof ic, ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&ic);
+    WNDCLASSW klasa{};
+    klasa.lpfnWndProc = ProceduraOkna;
+    klasa.hInstance = instance;
+    klasa.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    klasa.hIcon = LoadIconW(instance, L"MAINICON");
+    klasa.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    klasa.lpszClassName = KlasaOkna;
+    RegisterClassW(&klasa);
+    ZarejestrujKlasy(instance);
+
+    TSkala skala;
+    {
+        TGdiTextCells pomiar;
+        skala = SkalaUkladu(pomiar);
+    }
+    auto okno = std::make_unique<TfrmOrvanta>(instance, skala);
+    oknoGlowne = okno.get();
+    okno->Pokaz(show);
+    Zapisz("shown");
+
+    MSG msg{};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (okno->Klawisz(msg) || IsDialogMessageW(okno->Okno(), &msg)) {
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    oknoGlowne = nullptr;
+    return static_cast<int>(msg.wParam);
+}
+
+} // namespace orvanta

@@ -37,7 +37,8 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     }
 }
 
-void Chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+void Chunk(std::vector<std::uint8_t>& out, const char* type,
+           const std::vector<std::uint8_t>& data) {
     Put32(out, static_cast<std::uint32_t>(data.size()));
     const std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
@@ -117,9 +118,9 @@ std::string ZapiszCalosc(const std::wstring& sciezka, const std::vector<std::uin
         return SystemReason(GetLastError());
     }
     DWORD written = 0;
-    const bool ok = WriteFile(file, bajty.data(), static_cast<DWORD>(bajty.size()), &written,
-                              nullptr) != 0 &&
-                    written == bajty.size() && FlushFileBuffers(file) != 0;
+    const bool ok =
+        WriteFile(file, bajty.data(), static_cast<DWORD>(bajty.size()), &written, nullptr) != 0 &&
+        written == bajty.size() && FlushFileBuffers(file) != 0;
     const DWORD error = GetLastError();
     CloseHandle(file);
     if (!ok) {
