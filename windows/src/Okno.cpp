@@ -80,6 +80,12 @@ public:
         ShowWindow(okno_, show);
         UpdateWindow(okno_);
         SetFocus(k_["pctOrvanta"].Okno);
+        for (const char* obraz : {"imgWykresFunkcjiLiniowej", "imgWykresFunkcjiKwadratowej"}) {
+            POINT p{0, 0};
+            ClientToScreen(k_[obraz].Okno, &p);
+            Zapisz(std::string("image ") + obraz + " " + std::to_string(p.x) + " " +
+                   std::to_string(p.y));
+        }
     }
     bool Klawisz(const MSG& msg);
     LRESULT Procedura(UINT msg, WPARAM w, LPARAM l);
@@ -132,7 +138,7 @@ TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, TSkala skala)
           CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr)),
       k_(okno_, instance, komorki_, skala) {
     // The client size, then the outer size centred on the primary screen.
-    RECT r{0, 0, skala(SzerokoscOknaKlienta), skala(WysokoscOknaKlienta)};
+    RECT r{0, 0, skala(SzerokoscOkna), skala(WysokoscOkna)};
     AdjustWindowRectEx(&r, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FALSE,
                        WS_EX_CONTROLPARENT);
     const int szer = r.right - r.left;
@@ -253,7 +259,9 @@ void TfrmOrvanta::tbrChange(const std::string& suwak, int kod) {
 
 void TfrmOrvanta::pctOrvantaChange() {
     ShowWindow(k_["gbxSkalaWykresu"].Okno, NaStronieAutora() ? SW_HIDE : SW_SHOW);
-    Zapisz("pctOrvantaChange " + strony_[static_cast<std::size_t>(StronaAktywna())]);
+    Zapisz("pctOrvantaChange " + strony_[static_cast<std::size_t>(StronaAktywna())] +
+           (IsWindowVisible(k_["gbxSkalaWykresu"].Okno) ? " gbxSkalaWykresu shown"
+                                                        : " gbxSkalaWykresu hidden"));
 }
 
 // The user selects page `strona`: it becomes the active page and is shown, the previous
