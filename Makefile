@@ -6,6 +6,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 WEB        ?= build-web
 WEB_PORT   ?= 8080
+WIN_BUILD  ?= build-windows
 FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
@@ -14,7 +15,7 @@ CMAKE      ?= cmake
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps deps-run build program run test test-main test-asan asan fuzz-build test-fuzz \
-        fuzz bench package install format clean web web-run
+        fuzz bench package install format clean web web-run windows test-windows
 
 all: build
 
@@ -39,7 +40,7 @@ program: $(BUILD)/CMakeCache.txt
 run: deps-run program
 	$(BUILD)/orvanta
 
-test: deps build test-main test-asan test-fuzz
+test: deps build test-main test-asan test-fuzz test-windows
 
 test-main: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 900
@@ -84,6 +85,18 @@ web: deps $(BUILD)/CMakeCache.txt
 web-run: web
 	scripts/serve-web $(WEB) $(WEB_PORT)
 
+# The Windows program (orvanta.exe, its installer and zip), cross-compiled into $(WIN_BUILD);
+# its tests run it under Wine on a private X server (a few minutes).
+$(WIN_BUILD)/CMakeCache.txt:
+	$(CMAKE) -S windows -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/cmake/mingw-w64-x86_64.cmake $(LAUNCHER)
+
+windows: deps $(WIN_BUILD)/CMakeCache.txt
+	$(CMAKE) --build $(WIN_BUILD) -j $(JOBS)
+
+test-windows: windows
+	windows/tests/run-wine-tests $(WIN_BUILD)
+
 package: deps-run program
 	cd $(BUILD) && cpack -G DEB
 
@@ -94,4 +107,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB) $(WEB)-obj
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB) $(WEB)-obj $(WIN_BUILD)
