@@ -73,10 +73,10 @@ fuzz: deps fuzz-build
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The benchmarks need Google Benchmark; only this target turns them on in the build.
-bench: deps $(BUILD)/CMakeCache.txt
+bench: deps $(BUILD)/CMakeCache.txt windows
 	$(CMAKE) -S . -B $(BUILD) -DORVANTA_BENCH=ON
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
-	scripts/run-bench $(BUILD)
+	WIN_BUILD=$(WIN_BUILD) scripts/run-bench $(BUILD)
 
 # The browser version: the static site in $(WEB), served on 127.0.0.1 by web-run.
 web: deps $(BUILD)/CMakeCache.txt

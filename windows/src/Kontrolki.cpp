@@ -253,7 +253,9 @@ void TKontrolki::Utworz(const TLayoutRow& w) {
                              miejsce.right - miejsce.left, miejsce.bottom - miejsce.top, rodzicOkno,
                              reinterpret_cast<HMENU>(id), instance_, nullptr);
     if (k.Okno == nullptr) {
-        throw std::runtime_error("the control " + std::string(w.Name) + " cannot be created");
+        throw std::runtime_error("the control " + std::string(w.Name) +
+                                 " cannot be created (error " + std::to_string(GetLastError()) +
+                                 ")");
     }
     SendMessageW(k.Okno, WM_SETFONT, reinterpret_cast<WPARAM>(komorki_.Font(k.Czcionka)), FALSE);
     if (w.Kind == TKind::GroupBox) {

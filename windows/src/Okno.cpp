@@ -35,7 +35,19 @@ void Zapisz(const std::string& wiersz) {
 // the program also starts where they do not exist.
 class TPowiadomienia {
 public:
-    TPowiadomienia() {
+    // Has the screen reader speak `tekst` (UTF-8) for the control `okno`.
+    void Oglos(HWND okno, const std::string& tekst) {
+        Zaladuj();
+        Wyslij(okno, tekst);
+    }
+
+private:
+    // Loaded at the first announcement, not at start-up (the library pulls in COM).
+    void Zaladuj() {
+        if (zaladowane_) {
+            return;
+        }
+        zaladowane_ = true;
         if (HMODULE uia = LoadLibraryW(L"uiautomationcore.dll")) {
             host_ = reinterpret_cast<Host>(
                 reinterpret_cast<void*>(GetProcAddress(uia, "UiaHostProviderFromHwnd")));
@@ -43,8 +55,7 @@ public:
                 reinterpret_cast<void*>(GetProcAddress(uia, "UiaRaiseNotificationEvent")));
         }
     }
-    // Has the screen reader speak `tekst` (UTF-8) for the control `okno`.
-    void Oglos(HWND okno, const std::string& tekst) {
+    void Wyslij(HWND okno, const std::string& tekst) {
         HRESULT wynik = E_NOTIMPL;
         if (host_ != nullptr && raise_ != nullptr) {
             IUnknown* dostawca = nullptr;
@@ -64,11 +75,11 @@ public:
         Zapisz(std::string("announce ") + hr + " " + tekst);
     }
 
-private:
     using Host = HRESULT(WINAPI*)(HWND, IUnknown**);
     using Raise = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
     Host host_ = nullptr;
     Raise raise_ = nullptr;
+    bool zaladowane_ = false;
 };
 
 class TfrmOrvanta {

@@ -5,6 +5,7 @@
 
 #include <shellapi.h>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         PolaczZKonsola();
         return RunWithoutWindow(command);
     }
-    return UruchomOkno(instance, show);
+    try {
+        return UruchomOkno(instance, show);
+    } catch (const std::exception& blad) {
+        // Only the platform can fail here (a window or a bitmap that cannot be made).
+        OutputDebugStringA(blad.what());
+        MessageBoxW(nullptr, Szeroki(blad.what()).c_str(), L"Orvanta", MB_OK | MB_ICONSTOP);
+        return 1;
+    }
 }
