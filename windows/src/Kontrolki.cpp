@@ -252,6 +252,16 @@ void TKontrolki::Utworz(const TLayoutRow& w) {
     k.Okno = CreateWindowExW(rozszerzony, klasa, napis.c_str(), styl, miejsce.left, miejsce.top,
                              miejsce.right - miejsce.left, miejsce.bottom - miejsce.top, rodzicOkno,
                              reinterpret_cast<HMENU>(id), instance_, nullptr);
+    if (k.Okno == nullptr && GetLastError() == ERROR_CANNOT_FIND_WND_CLASS) {
+        // A common control's class not yet registered in this activation context: the
+        // common controls are initialised again, and the control made once more.
+        INITCOMMONCONTROLSEX ic{sizeof ic,
+                                ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&ic);
+        k.Okno = CreateWindowExW(rozszerzony, klasa, napis.c_str(), styl, miejsce.left, miejsce.top,
+                                 miejsce.right - miejsce.left, miejsce.bottom - miejsce.top,
+                                 rodzicOkno, reinterpret_cast<HMENU>(id), instance_, nullptr);
+    }
     if (k.Okno == nullptr) {
         throw std::runtime_error("the control " + std::string(w.Name) +
                                  " cannot be created (error " + std::to_string(GetLastError()) +
