@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/CommandLine.h"
-#include "app/Main.h"
-#include "export/EksportWykresu.h"
-#include "platform/DisplayCheck.h"
-#include "sound/DzwiekWykresu.h"
+#include "CommandLine.h"
+#include "DisplayCheck.h"
+#include "DzwiekWykresu.h"
+#include "EksportWykresu.h"
+#include "Main.h"
 
 int main(int argc, char** argv) {
     // The command line first: --help, --version, --render and --sound need no display.

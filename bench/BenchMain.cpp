@@ -5,8 +5,8 @@
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchWindow.h"
-#include "platform/Application.h"
+#include "Application.h"
+#include "BenchWindow.h"
 
 namespace orvanta::bench {
 namespace {

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchWindow.h"
+#include "BenchWindow.h"
 
 namespace orvanta::bench {
 namespace {

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "bench/BenchWindow.h"
+#include "BenchWindow.h"
+#include "Bitmap.h"
 #include "frame/RysowanieRamki.h"
-#include "platform/Canvas.h"
 
 namespace orvanta::bench {
 namespace {

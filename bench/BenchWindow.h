@@ -2,7 +2,7 @@
 // The one window every benchmark works on: built and shown offscreen by main() before the
 // benchmarks run, like the program builds it at start-up.
 
-#include "app/Main.h"
+#include "Main.h"
 
 namespace orvanta::bench {
 

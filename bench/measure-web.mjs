@@ -2,11 +2,15 @@
 //   - bytes: everything the page loads on a first visit (its worker's offline copies
 //     included), each file gzipped (level 9), summed;
 //   - load: navigation start to the first graph on the canvas (the page's own mark),
-//     median of fresh visits (a new browser context each: no cache, no worker);
+//     median of fresh visits (a new browser context each: no cache, no worker), beside
+//     an empty page served the same way (navigation start to its one inline script),
+//     the visits of the two interleaved;
 //   - step: a slider key press to the new pixels in the canvas (the key handler draws
 //     synchronously), median of many presses.
 // Usage: node bench/measure-web.mjs SITE_DIR [--visits N] [--steps N] [--json FILE]
-import { writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch } from '../web/tests/support/browser.mjs';
 import { serve } from '../web/tests/support/server.mjs';
@@ -22,6 +26,13 @@ const steps = Number(option('--steps', 400));
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const server = await serve(site);
+// The empty page: one HTML file with one inline script that marks the moment it runs.
+const emptyDir = mkdtempSync(path.join(os.tmpdir(), 'orvanta-empty-'));
+writeFileSync(path.join(emptyDir, 'index.html'),
+              '<!DOCTYPE html><html lang="pl"><head><meta charset="utf-8"><title>Orvanta</title></head>' +
+              '<body><script>performance.mark("orvanta-first-graph");' +
+              'document.documentElement.dataset.ready = "true";</script></body></html>');
+const emptyServer = await serve(emptyDir);
 const chromium = await launch();
 try {
   // Bytes of the first visit, the worker's fetches included.
@@ -72,15 +83,21 @@ try {
                                                       gzipped: gzipSync(body, { level: 9 }).length }));
   await context.close();
 
-  const loads = [];
-  for (let i = 0; i < visits; ++i) {
+  const visit = async (url) => {
     const c = await chromium.browser.createBrowserContext();
     const p = await c.newPage();
     await p.setViewport({ width: 1024, height: 768 });
-    await p.goto(server.url);
+    await p.goto(url);
     await p.waitForSelector('html[data-ready="true"]');
-    loads.push(await p.evaluate(() => performance.getEntriesByName('orvanta-first-graph')[0].startTime));
+    const t = await p.evaluate(() => performance.getEntriesByName('orvanta-first-graph')[0].startTime);
     await c.close();
+    return t;
+  };
+  const loads = [];
+  const emptyLoads = [];
+  for (let i = 0; i < visits; ++i) {
+    loads.push(await visit(server.url));
+    emptyLoads.push(await visit(emptyServer.url));
   }
 
   const p = await chromium.open(server.url);
@@ -102,6 +119,7 @@ try {
     files,
     gzipped_total: files.reduce((s, f) => s + f.gzipped, 0),
     load_ms: { median: median(loads), n: loads.length, all: loads },
+    empty_load_ms: { median: median(emptyLoads), n: emptyLoads.length, all: emptyLoads },
     step_ms: { median: median(stepTimes), n: stepTimes.length },
   };
   const out = option('--json', null);
@@ -109,8 +127,11 @@ try {
     writeFileSync(out, JSON.stringify(result, null, 2));
   }
   console.log(JSON.stringify({ gzipped_total: result.gzipped_total, load_ms: result.load_ms.median,
+                               empty_load_ms: result.empty_load_ms.median,
                                step_ms: result.step_ms.median }));
 } finally {
   await chromium.close();
   server.close();
+  emptyServer.close();
+  rmSync(emptyDir, { recursive: true, force: true });
 }

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "QtTextCells.h"
 #include "frame/RysowanieRamki.h"
 #include "raster/Canvas.h"
-#include "platform/QtTextCells.h"
 
 using namespace orvanta;
 

@@ -4,7 +4,6 @@
 #include "frame/RysowanieRamki.h"
 
 namespace orvanta {
-namespace {
 
 void RysujKrzywa(TCanvas& canvas, const StanWykresu& stan, const Ramka<Extended>& ramka) {
     if (stan.rodzaj == RodzajFunkcji::Liniowa) {
@@ -13,8 +12,6 @@ void RysujKrzywa(TCanvas& canvas, const StanWykresu& stan, const Ramka<Extended>
         RysujParabole(canvas, ramka, stan.a, stan.b, stan.c);
     }
 }
-
-} // namespace
 
 void RysujWykres(TCanvas& canvas, const StanWykresu& stan, int width, int height) {
     RysujKrzywa(canvas, stan, RysujRamke(canvas, stan.rozmiar, width, height));

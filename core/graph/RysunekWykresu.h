@@ -9,6 +9,10 @@
 
 namespace orvanta {
 
+// Draws the curve of `stan`'s function over the frame `ramka` drawn before it: the line
+// or the parabola, 2 pixels wide, clipped by the bitmap.
+void RysujKrzywa(TCanvas& canvas, const StanWykresu& stan, const Ramka<Extended>& ramka);
+
 // Draws the graph of `stan` on `canvas`, a bitmap of width × height pixels.
 void RysujWykres(TCanvas& canvas, const StanWykresu& stan, int width, int height);
 

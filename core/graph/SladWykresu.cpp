@@ -11,9 +11,12 @@ FunkcjaSladu FunkcjaWykresu(const StanWykresu& stan) {
     return {stan.a, stan.b, stan.c};
 }
 
+std::vector<std::int16_t> SladWykresu(const StanWykresu& stan) {
+    return SladDzwiekowy(FunkcjaWykresu(stan), stan.rozmiar);
+}
+
 std::vector<std::uint8_t> PlikWavWykresu(const StanWykresu& stan) {
-    return PlikWav(SladDzwiekowy(FunkcjaWykresu(stan), stan.rozmiar), KanalySladu,
-                   CzestotliwoscProbkowania);
+    return PlikWav(SladWykresu(stan), KanalySladu, CzestotliwoscProbkowania);
 }
 
 } // namespace orvanta

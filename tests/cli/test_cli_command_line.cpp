@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/cli/ProgramRun.h"
-#include "tests/support/TestMain.h"
+#include "ProgramRun.h"
+#include "TestMain.h"
 
 using namespace orvanta;
 using orvanta::test::Describe;

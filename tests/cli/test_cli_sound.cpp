@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include "ProgramRun.h"
+#include "TestMain.h"
 #include "sound/SladDzwiekowy.h"
-#include "tests/cli/ProgramRun.h"
-#include "tests/support/TestMain.h"
 
 using namespace orvanta;
 using orvanta::test::Describe;

@@ -1,4 +1,4 @@
-#include "tests/e2e/OrvantaScreen.h"
+#include "OrvantaScreen.h"
 
 #include <QColor>
 

@@ -43,8 +43,8 @@ class Session:
         self.env = dict(os.environ)
         self.runtime = tempfile.mkdtemp(prefix="orvanta-a11y-")
 
-    def _spawn(self, args, **kwargs):
-        p = subprocess.Popen(args, env=self.env, start_new_session=True, **kwargs)
+    def _spawn(self, args, env=None, **kwargs):
+        p = subprocess.Popen(args, env=env or self.env, start_new_session=True, **kwargs)
         self.processes.append(p)
         return p
 
@@ -129,6 +129,11 @@ class Session:
         self.program = subprocess.Popen([program], env=env, stdout=log, stderr=log,
                                         start_new_session=True)
         return self.program
+
+    def start_client(self, args, log, env=None):
+        """Starts another client of the session (a browser, say) with the session's
+        environment and `env` on top; stop() ends it."""
+        return self._spawn(args, env={**self.env, **(env or {})}, stdout=log, stderr=log)
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,

@@ -2,13 +2,16 @@
 accessibility_bus.py, plus speech-dispatcher whose only voice appends every utterance to a
 file (no sound device), and Orca speaking Polish through it, with its own settings in a
 private folder. Keys go to the program with xdotool; what Orca said is read back from the
-file.
+file. HeardSteps runs a table of key sequences against what must be heard; the desktop's
+test and the browser page's test share it.
 
 Also runnable by hand to hear (read) a few keys:
     screen_reader.py build/orvanta Tab Right
 """
 
 import os
+import re
+import shutil
 import subprocess
 import sys
 import time
@@ -46,6 +49,7 @@ class SpeakingSession(Session):
         super().__init__()
         self.speech_file = os.path.join(self.runtime, "speech.txt")
         self.orca_log = os.path.join(self.runtime, "orca-debug.txt")
+        self._seen = []
 
     def _make_locale(self):
         # Orca's own words (role names) in Polish: a private compiled locale, so the
@@ -106,17 +110,124 @@ class SpeakingSession(Session):
         p = super().start_program(program, log)
         return p
 
+    def utterance_times(self):
+        """(seconds on the monotonic clock when first seen, line) for every line heard, as
+        far as wait_for_speech has looked."""
+        return list(self._seen)
+
     def utterances(self):
         with open(self.speech_file, encoding="utf-8", errors="replace") as f:
             return [line.rstrip("\n") for line in f]
 
-    def wait_for_speech(self, condition, timeout):
+    def wait_for_speech(self, condition, timeout, every=0.1):
         deadline = time.monotonic() + timeout
         while True:
             lines = self.utterances()
-            if condition(lines) or time.monotonic() > deadline:
+            now = time.monotonic()
+            self._seen.extend((now, line) for line in lines[len(self._seen):])
+            if condition(lines) or now > deadline:
                 return condition(lines)
-            time.sleep(0.1)
+            time.sleep(every)
+
+
+WAIT_S = 20
+
+# What Orca must never say about the program's texts: the names it gives to symbols
+# ("slesz", "indeksie górnym", "lewy nawias", "dwukropek", "superscript"), the symbols
+# themselves, and a square written as a bare "x2".
+FORBIDDEN = re.compile(r"slesz|ukośnik|indeks|nawias|dwukropek|superscript|\bx2\b|"
+                       r"[/()√²³₀₁₂Δ=^−]")
+
+
+def in_order(lines, expected):
+    """True when the texts are heard in this order (a text may span no line break)."""
+    text = "\n".join(lines)
+    position = 0
+    for part in expected:
+        found = text.find(part, position)
+        if found < 0:
+            return False
+        position = found + len(part)
+    return True
+
+
+class HeardSteps:
+    """A unittest mixin: `session` (a started SpeakingSession) hears a table of steps,
+    each (what it checks, keys, what must be heard: texts in this order, counting from the
+    step's first key, a set of texts heard in any order, or a function of the step's
+    utterances giving (heard, why)).
+    "hold:KEY" holds KEY for 1 s; "wait:TEXT" waits until TEXT has been heard in the step.
+    Orca's own keys (the keypad's flat review) reach the client instead when Orca answers
+    too late: they wait until it has caught up."""
+
+    artifacts_prefix = "screen-reader"
+
+    @classmethod
+    def keep_artifacts(cls):
+        for source, name in ((cls.session.speech_file, "speech.txt"),
+                             (cls.session.orca_log, "orca-debug.txt")):
+            if os.path.exists(source):
+                shutil.copy(source, os.path.join(cls.artifacts,
+                                                 f"{cls.artifacts_prefix}-{name}"))
+
+    def press(self, key):
+        if key.startswith("wait:"):
+            start = self.step_start
+            self.assertTrue(self.session.wait_for_speech(
+                lambda lines: any(key[5:] in line for line in lines[start:]), WAIT_S),
+                f"{key[5:]!r} not heard")
+            time.sleep(1)
+            return
+        if key.startswith("hold:"):
+            down = self.session.xdotool("keydown", key[5:])
+            time.sleep(1.0)
+            up = self.session.xdotool("keyup", key[5:])
+            self.assertEqual((down.returncode, up.returncode), (0, 0), down.stderr + up.stderr)
+        else:
+            result = self.session.xdotool("key", "--clearmodifiers", key)
+            self.assertEqual(result.returncode, 0, result.stderr)
+        time.sleep(1.5 if key.startswith("KP_") else 0.4)
+
+    def run_steps(self, steps, settled=lambda line: "y równa się" in line):
+        """A step may name, fourth, texts that must be heard once only in it."""
+        for what, keys, expected, *once in steps:
+            with self.subTest(what):
+                start = self.step_start = len(self.session.utterances())
+                for key in keys:
+                    self.press(key)
+                if isinstance(expected, (set, frozenset)):
+                    # Each heard, in any order.
+                    heard = self.session.wait_for_speech(
+                        lambda lines: all(any(t in l for l in lines[start:]) for t in expected),
+                        WAIT_S)
+                    said = self.session.utterances()[start:]
+                    why = f"expected {sorted(expected)}"
+                elif callable(expected):
+                    # Checked once the speech has settled.
+                    self.session.wait_for_speech(
+                        lambda lines: any(settled(l) for l in lines[start:]), WAIT_S)
+                    time.sleep(3)
+                    said = self.session.utterances()[start:]
+                    heard, why = expected(said)
+                else:
+                    heard = self.session.wait_for_speech(
+                        lambda lines: in_order(lines[start:], expected), WAIT_S)
+                    said = self.session.utterances()[start:]
+                    why = f"expected {expected} in order"
+                if heard and once:
+                    time.sleep(2)
+                    said = self.session.utterances()[start:]
+                    twice = [t for t in once[0] if sum(l.count(t) for l in said) != 1]
+                    heard, why = not twice, f"heard other than once: {twice}"
+                print(f"--- {what}: {keys}\n" + "\n".join(said), flush=True)
+                self.assertTrue(heard, f"{why}; Orca said {said}")
+                # Whatever is still to be said is said before the next step's keys.
+                time.sleep(2)
+
+    def assert_words_only(self):
+        said = self.session.utterances()
+        bad = [line for line in said if FORBIDDEN.search(line)]
+        self.assertFalse(bad, "symbols read by name: " + repr(bad))
 
 
 if __name__ == "__main__":

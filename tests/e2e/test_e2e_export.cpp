@@ -12,9 +12,9 @@
 #include <memory>
 #include <unistd.h>
 
-#include "tests/e2e/OrvantaScreen.h"
-#include "tests/support/TestMain.h"
-#include "tests/support/XServer.h"
+#include "OrvantaScreen.h"
+#include "TestMain.h"
+#include "XServer.h"
 
 using namespace orvanta::test;
 

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <memory>
 
-#include "tests/e2e/OrvantaScreen.h"
-#include "tests/support/ExpectedGraph.h"
-#include "tests/support/TestMain.h"
-#include "tests/support/XServer.h"
+#include "ExpectedGraph.h"
+#include "OrvantaScreen.h"
+#include "TestMain.h"
+#include "XServer.h"
 
 using namespace orvanta::test;
 

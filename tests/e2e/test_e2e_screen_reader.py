@@ -10,30 +10,12 @@ speech file, Orca's debug log and the program's output are left when a check fai
 
 import os
 import re
-import shutil
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from screen_reader import SpeakingSession  # noqa: E402
-
-WAIT_S = 20
-
-# What Orca must never say about the program's texts: the names it gives to symbols
-# ("slesz", "indeksie górnym", "lewy nawias") and the symbols themselves.
-FORBIDDEN = re.compile(r"slesz|ukośnik|indeks|nawias|[/()√²³₀₁₂Δ=^−]")
-
-def in_order(lines, expected):
-    """True when the texts are heard in this order (a text may span no line break)."""
-    text = "\n".join(lines)
-    position = 0
-    for part in expected:
-        found = text.find(part, position)
-        if found < 0:
-            return False
-        position = found + len(part)
-    return True
+from screen_reader import HeardSteps, SpeakingSession  # noqa: E402
 
 
 def spoken_number(text):
@@ -102,7 +84,7 @@ STEPS = [
 ]
 
 
-class ScreenReader(unittest.TestCase):
+class ScreenReader(HeardSteps, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.artifacts = os.environ.get("ORVANTA_E2E_ARTIFACTS",
@@ -148,66 +130,16 @@ class ScreenReader(unittest.TestCase):
             raise
 
     @classmethod
-    def keep_artifacts(cls):
-        for source, name in ((cls.session.speech_file, "screen-reader-speech.txt"),
-                             (cls.session.orca_log, "screen-reader-orca-debug.txt")):
-            if os.path.exists(source):
-                shutil.copy(source, os.path.join(cls.artifacts, name))
-
-    @classmethod
     def tearDownClass(cls):
         cls.keep_artifacts()
         cls.session.stop()
         cls.log.close()
 
-    def press(self, key):
-        if key.startswith("wait:"):
-            start = self.step_start
-            self.assertTrue(self.session.wait_for_speech(
-                lambda lines: any(key[5:] in line for line in lines[start:]), WAIT_S),
-                f"{key[5:]!r} not heard")
-            time.sleep(1)
-            return
-        if key.startswith("hold:"):
-            down = self.session.xdotool("keydown", key[5:])
-            time.sleep(1.0)
-            up = self.session.xdotool("keyup", key[5:])
-            self.assertEqual((down.returncode, up.returncode), (0, 0), down.stderr + up.stderr)
-        else:
-            result = self.session.xdotool("key", "--clearmodifiers", key)
-            self.assertEqual(result.returncode, 0, result.stderr)
-        # Orca's own keys (the keypad's flat review) reach the program instead when Orca
-        # answers too late: they wait until it has caught up.
-        time.sleep(1.5 if key.startswith("KP_") else 0.4)
-
     def test_1_steps(self):
-        for what, keys, expected in STEPS:
-            with self.subTest(what):
-                start = self.step_start = len(self.session.utterances())
-                for key in keys:
-                    self.press(key)
-                if callable(expected):
-                    # Checked once the speech has settled.
-                    self.session.wait_for_speech(
-                        lambda lines: any("y równa się" in l for l in lines[start:]),
-                        WAIT_S)
-                    time.sleep(3)
-                    said = self.session.utterances()[start:]
-                    heard, why = expected(said)
-                else:
-                    heard = self.session.wait_for_speech(
-                        lambda lines: in_order(lines[start:], expected), WAIT_S)
-                    said = self.session.utterances()[start:]
-                    why = f"expected {expected} in order"
-                print(f"--- {what}: {keys}\n" + "\n".join(said), flush=True)
-                self.assertTrue(heard, f"{why}; Orca said {said}")
-                # Whatever is still to be said is said before the next step's keys.
-                time.sleep(2)
+        self.run_steps(STEPS)
 
     def test_2_words_only(self):
-        said = self.session.utterances()
-        bad = [line for line in said if FORBIDDEN.search(line)]
-        self.assertFalse(bad, "symbols read by name: " + repr(bad))
+        self.assert_words_only()
 
 
 if __name__ == "__main__":

@@ -16,10 +16,10 @@
 #include <numbers>
 #include <vector>
 
+#include "TestMain.h"
+#include "Tone.h"
+#include "XServer.h"
 #include "sound/SladDzwiekowy.h"
-#include "tests/support/TestMain.h"
-#include "tests/support/Tone.h"
-#include "tests/support/XServer.h"
 
 using namespace orvanta::test;
 

@@ -14,9 +14,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/DisplayCheck.h"
-#include "tests/support/TestMain.h"
-#include "tests/support/XServer.h"
+#include "DisplayCheck.h"
+#include "TestMain.h"
+#include "XServer.h"
 
 using namespace orvanta::test;
 

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <memory>
 
-#include "tests/e2e/OrvantaScreen.h"
-#include "tests/support/TestMain.h"
-#include "tests/support/XServer.h"
+#include "OrvantaScreen.h"
+#include "TestMain.h"
+#include "XServer.h"
 
 using namespace orvanta::test;
 

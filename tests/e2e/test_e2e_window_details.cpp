@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "tests/e2e/OrvantaScreen.h"
-#include "tests/support/TestMain.h"
-#include "tests/support/XServer.h"
+#include "OrvantaScreen.h"
+#include "TestMain.h"
+#include "XServer.h"
 
 #if defined(ORVANTA_HAVE_XCB)
 #include <xcb/xcb.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Judges a graph image after a redraw: the frame was drawn afresh (white background, the
 // x axis's first pixel black) and the red curve lies where the reference points say
-// (tests/support/ReferenceGraph.h, computed without the program's routines).
+// (tests/support/references/ReferenceGraph.h, computed without the program's routines).
 //
 // A segment paints its start pixel (and never its end), and nothing is drawn after the
 // curve, so every segment start inside the bitmap must be red. When every point lies
@@ -13,8 +13,8 @@
 #include <cmath>
 #include <span>
 
+#include "ReferenceGraph.h"
 #include "curves/PunktyWykresu.h"
-#include "tests/support/ReferenceGraph.h"
 
 namespace orvanta::test {
 

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/Main.h"
+#include "Main.h"
 
 namespace orvanta::test {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/Main.h"
+#include "Main.h"
 
 namespace orvanta::test {
 

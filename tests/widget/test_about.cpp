@@ -12,9 +12,9 @@
 #include <QtEndian>
 #include <memory>
 
-#include "platform/Hints.h"
-#include "tests/support/Pixels.h"
-#include "tests/support/TestMain.h"
+#include "Hints.h"
+#include "Pixels.h"
+#include "TestMain.h"
 
 using namespace orvanta;
 

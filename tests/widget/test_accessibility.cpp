@@ -7,8 +7,8 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "tests/support/TestMain.h"
-#include "tests/widget/WindowDriver.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

@@ -6,9 +6,9 @@
 
 #include <QTest>
 
-#include "app/Main.h"
-#include "tests/support/TestMain.h"
-#include "tests/widget/CurveCheck.h"
+#include "CurveCheck.h"
+#include "Main.h"
+#include "TestMain.h"
 
 using namespace orvanta;
 

@@ -11,11 +11,11 @@
 #include <QTest>
 #include <random>
 
-#include "app/Main.h"
+#include "CurveCheck.h"
+#include "Main.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 #include "texts/PrzepisFunkcji.h"
-#include "tests/support/TestMain.h"
-#include "tests/widget/CurveCheck.h"
-#include "tests/widget/WindowDriver.h"
 
 using namespace orvanta;
 

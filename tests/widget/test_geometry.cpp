@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "tests/support/TestMain.h"
+#include "TestMain.h"
 
 using namespace orvanta;
 

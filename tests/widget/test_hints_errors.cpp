@@ -8,10 +8,10 @@
 #include <QToolTip>
 #include <stdexcept>
 
-#include "platform/Hints.h"
-#include "tests/support/ExpectedGraph.h"
-#include "tests/support/TestMain.h"
-#include "tests/widget/WindowDriver.h"
+#include "ExpectedGraph.h"
+#include "Hints.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "platform/StdCtrls.h"
-#include "tests/support/TestMain.h"
+#include "StdCtrls.h"
+#include "TestMain.h"
 
 using namespace orvanta;
 

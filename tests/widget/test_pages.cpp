@@ -5,9 +5,9 @@
 #include <QHash>
 #include <QTest>
 
-#include "tests/support/ExpectedGraph.h"
-#include "tests/support/TestMain.h"
-#include "tests/widget/WindowDriver.h"
+#include "ExpectedGraph.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

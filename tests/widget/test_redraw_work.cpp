@@ -9,10 +9,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/Main.h"
-#include "tests/support/ExpectedGraph.h"
-#include "tests/support/TestMain.h"
-#include "tests/widget/WindowDriver.h"
+#include "ExpectedGraph.h"
+#include "Main.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 
 using namespace orvanta;
 

@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "export/EksportWykresu.h"
-#include "tests/support/TestMain.h"
-#include "tests/widget/ExportDriver.h"
-#include "tests/widget/WindowDriver.h"
+#include "EksportWykresu.h"
+#include "ExportDriver.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

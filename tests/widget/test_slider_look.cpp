@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QTest>
 
-#include "tests/support/TestMain.h"
-#include "tests/widget/WindowDriver.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "tests/support/TestMain.h"
-#include "tests/widget/CurveCheck.h"
-#include "tests/widget/WindowDriver.h"
+#include "CurveCheck.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

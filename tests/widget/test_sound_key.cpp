@@ -6,10 +6,10 @@
 #include <QAccessible>
 #include <QAction>
 
-#include "sound/DzwiekWykresu.h"
-#include "sound/KlawiszDzwieku.h"
-#include "tests/support/TestMain.h"
-#include "tests/widget/WindowDriver.h"
+#include "DzwiekWykresu.h"
+#include "KlawiszDzwieku.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

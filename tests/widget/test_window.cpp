@@ -7,9 +7,9 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "tests/support/ExpectedGraph.h"
-#include "tests/support/TestMain.h"
-#include "tests/widget/WindowDriver.h"
+#include "ExpectedGraph.h"
+#include "TestMain.h"
+#include "WindowDriver.h"
 
 using namespace orvanta;
 using namespace orvanta::test;

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "Application.h"
+#include "QtTextCells.h"
+#include "labels/TabelaEtykiet.h"
 #include "raster/Canvas.h"
 #include "raster/PixelBuffer.h"
 #include "texts/PrzepisFunkcji.h"
-#include "platform/Application.h"
-#include "platform/QtTextCells.h"
-#include "web/labels/TabelaEtykiet.h"
 
 using namespace orvanta;
 
@@ -71,7 +71,7 @@ std::optional<Komorka> Narysuj(TQtTextCells& cells, const std::string& tekst, TC
 std::string Zrodlo(const std::vector<Komorka>& komorki) {
     std::ostringstream out;
     out << "// Generated at build time by orvanta-label-table from the desktop's text path.\n"
-           "#include \"web/labels/TabelaEtykiet.h\"\n\nnamespace orvanta::web {\nnamespace "
+           "#include \"labels/TabelaEtykiet.h\"\n\nnamespace orvanta::web {\nnamespace "
            "{\n\n";
     for (std::size_t i = 0; i < komorki.size(); ++i) {
         out << "constexpr std::uint32_t kWiersze" << i << "[] = {";

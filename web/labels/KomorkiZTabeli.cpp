@@ -1,6 +1,6 @@
-#include "web/labels/KomorkiZTabeli.h"
+#include "labels/KomorkiZTabeli.h"
 
-#include "web/labels/TabelaEtykiet.h"
+#include "labels/TabelaEtykiet.h"
 
 namespace orvanta::web {
 namespace {

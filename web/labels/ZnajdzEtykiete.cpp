@@ -1,4 +1,4 @@
-#include "web/labels/TabelaEtykiet.h"
+#include "labels/TabelaEtykiet.h"
 
 namespace orvanta::web {
 

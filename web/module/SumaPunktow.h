@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "curves/PunktyWykresu.h"
-#include "graph/StanWykresu.h"
 #include "frame/Ramka.h"
+#include "graph/StanWykresu.h"
 
 namespace orvanta {
 
@@ -28,7 +28,7 @@ struct SumaPunktow {
     }
 };
 
-// The graph image's size: 465 × 433 pixels.
+// Over graph images of szerokosc × wysokosc pixels (the core's SzerokoscWykresu × WysokoscWykresu).
 template <class R> SumaPunktow PoliczSumePunktow(int szerokosc, int wysokosc) {
     SumaPunktow suma;
     for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {

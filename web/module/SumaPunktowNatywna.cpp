@@ -3,10 +3,12 @@
 
 #include <cstdio>
 
-#include "web/module/SumaPunktow.h"
+#include "graph/StanWykresu.h"
+#include "module/SumaPunktow.h"
 
 int main() {
-    const orvanta::SumaPunktow suma = orvanta::PoliczSumePunktow<orvanta::Extended>(465, 433);
+    const orvanta::SumaPunktow suma = orvanta::PoliczSumePunktow<orvanta::Extended>(
+        orvanta::SzerokoscWykresu, orvanta::WysokoscWykresu);
     std::printf("%016llx %llu\n", static_cast<unsigned long long>(suma.skrot),
                 static_cast<unsigned long long>(suma.liczba));
     return 0;

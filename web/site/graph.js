@@ -1,10 +1,13 @@
 // The graphs, drawn by the program's own routines compiled to WebAssembly (orvanta.wasm):
-// the module gives the 465 × 433 picture as RGBA pixels and the graph's texts. On screen
-// each graph pixel is a square of a whole number of device pixels, the largest that fits.
+// the module gives the picture as RGBA pixels, the graph's texts and the core's product
+// facts (the picture's size, the sliders' ranges and start values, the axis table, the
+// sliders' steps and timings). On screen each graph pixel is a square of a whole number of
+// device pixels, the largest that fits.
 
-export const WIDTH = 465;
-export const HEIGHT = 433;
-const FUNCTIONS = { liniowa: 0, kwadratowa: 1 };
+// The graph image's size in pixels, the core's, known once the module is loaded.
+let WIDTH = 0;
+let HEIGHT = 0;
+let scratch = null;
 
 export async function loadModule() {
   // The page started compiling orvanta.wasm as it began to load; compiled here when that
@@ -22,8 +25,17 @@ export async function loadModule() {
     },
   })]);
   const text = (ptr) => m.UTF8ToString(ptr);
-  const args = (s) => [FUNCTIONS[s.funkcja], s.a, s.b, s.c ?? 0];
+  const facts = JSON.parse(text(m._orvanta_facts()));
+  WIDTH = facts.width;
+  HEIGHT = facts.height;
+  scratch = document.createElement('canvas');
+  scratch.width = WIDTH;
+  scratch.height = HEIGHT;
+  // The module numbers the functions in the order of the core's list: 0 linear, 1 quadratic.
+  const functions = Object.keys(facts.functions);
+  const args = (s) => [functions.indexOf(s.funkcja), s.a, s.b, s.c ?? 0];
   return {
+    facts,
     // ImageData of the graph, or null for a setting no slider allows.
     pixels(s) {
       const at = m._orvanta_render(...args(s), s.rozmiar);
@@ -39,6 +51,25 @@ export async function loadModule() {
     name: (s) => text(m._orvanta_name(...args(s))),
     description: (s) => text(m._orvanta_description(...args(s), s.rozmiar)),
     fileName: (s) => text(m._orvanta_file_name(...args(s), s.rozmiar)),
+    // The graph's audio trace: 16-bit samples, left and right interleaved (a copy), or null.
+    trace(s) {
+      const at = m._orvanta_trace(...args(s), s.rozmiar);
+      const { frames, channels } = facts.sound;
+      return at === 0 ? null : new Int16Array(m.HEAPU8.buffer, at, frames * channels).slice();
+    },
+    // What screen readers are given: the same texts in spoken words (every sign a word).
+    spokenFormula: (s) => text(m._orvanta_spoken_formula(...args(s))),
+    spokenName: (s) => text(m._orvanta_spoken_name(...args(s))),
+    spokenDescription: (s) => text(m._orvanta_spoken_description(...args(s), s.rozmiar)),
+    spokenGeneralFormula: (funkcja) => text(m._orvanta_spoken_general_formula(functions.indexOf(funkcja))),
+    spokenNumber: (n) => text(m._orvanta_spoken_number(n)),
+    spokenRange: (rozmiar) => text(m._orvanta_spoken_range(rozmiar)),
+    spokenCaption: (caption) => m.ccall('orvanta_spoken_caption', 'string', ['string'], [caption]),
+    // i = 0, 1, 2: the slider of a, b, c; 3: the graph size.
+    sliderDescription: (funkcja, i) => text(m._orvanta_slider_description(functions.indexOf(funkcja), i)),
+    // k = 0: the description key, 1: the page-change key.
+    keyName: (k) => text(m._orvanta_key_name(k)),
+    keySentence: (k) => text(m._orvanta_key_sentence(k)),
   };
 }
 
@@ -48,10 +79,6 @@ export function wholeFactor(width, height, ratio) {
   const k = Math.floor(Math.min((width * ratio) / WIDTH, (height * ratio) / HEIGHT));
   return Math.max(1, k);
 }
-
-const scratch = document.createElement('canvas');
-scratch.width = WIDTH;
-scratch.height = HEIGHT;
 
 // Shows `image` on `canvas` at k device pixels per graph pixel: the backing store has the
 // device pixels, each graph pixel copied to a k × k square (no smoothing).
@@ -72,7 +99,7 @@ export function show(canvas, image, k, ratio) {
   ctx.drawImage(scratch, 0, 0, WIDTH * k, HEIGHT * k);
 }
 
-// The graph as a PNG file of its own 465 × 433 pixels.
+// The graph as a PNG file of its own pixels, one per graph pixel.
 export function png(image) {
   const c = document.createElement('canvas');
   c.width = WIDTH;

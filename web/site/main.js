@@ -1,20 +1,27 @@
 // The page's wiring: tabs, sliders, value and formula labels, graphs and their
 // descriptions, the address, the live region, "Zapisz wykres" and the offline worker.
-import { RANGES, formatAddress, parseAddress } from './address.js';
+// Screen readers are given the core's spoken texts (every sign a word, so no punctuation
+// setting drops one); the screen shows the written ones.
+import { formatAddress, parseAddress } from './address.js';
 import { loadModule, png, show, wholeFactor } from './graph.js';
 import { Slider } from './slider.js';
 
-const MINUS = '\u2212';
-const signed = (v) => (v < 0 ? MINUS + -v : String(v));
 const SETTLE_MS = 300;
 // While a slider moves, the address follows at most this often: the browser's history call
 // costs more than a whole step of the graph.
 const ADDRESS_EVERY_MS = 250;
-// The half-range of both axes for each graph size 1…10 (index 0 unused).
-const AXES = [0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20];
 
+// The core's facts (ranges, start values, axis table, slider steps) come with the module,
+// before the address is read and anything is drawn.
 const core = await loadModule();
-let state = parseAddress(location.hash);
+const { facts } = core;
+// The half-range of both axes for each graph size (index 0 unused).
+const AXES = facts.axes;
+// The description key (F2: the whole description, spoken) and the page-change key (with
+// Shift: back), anywhere on the page.
+const DESCRIPTION_KEY = core.keyName(0);
+const PAGE_KEY = core.keyName(1);
+let state = parseAddress(location.hash, facts);
 const pages = {};
 let settleTimer = 0;
 let addressTimer = 0;
@@ -24,9 +31,12 @@ function graphState(funkcja) {
   return { funkcja, ...state[funkcja], rozmiar: state.rozmiar };
 }
 
+// The room for the graph: the window's width less the page's margins (and, beside the
+// graph, the controls' column), in CSS pixels; the scroll bar's room is never counted.
 function factor() {
-  const narrow = matchMedia('(max-width: 700px)').matches;
-  const width = narrow ? innerWidth - 16 : innerWidth - 212 - 32;
+  const narrow = matchMedia('(max-width: 720px)').matches;
+  const across = document.documentElement.clientWidth;
+  const width = narrow ? across - 16 : across - 212 - 32;
   const height = narrow ? Infinity : innerHeight - 80;
   return wholeFactor(width, height, devicePixelRatio);
 }
@@ -39,11 +49,10 @@ function draw(funkcja) {
   if (image) {
     show(page.canvas, image, factor(), devicePixelRatio);
   }
-  page.canvas.setAttribute('aria-label', core.name(s));
-  page.description.textContent = core.description(s);
-  const formula = core.formula(s);
-  page.formula.textContent = formula;
-  page.formulaRead.textContent = core.plainFormula(s);
+  page.canvas.setAttribute('aria-label', core.spokenName(s));
+  page.description.textContent = core.spokenDescription(s);
+  page.formula.textContent = core.formula(s);
+  page.formulaRead.textContent = core.spokenFormula(s);
 }
 
 // The graph of the page shown is drawn at once; the other page's graph once the browser is
@@ -82,18 +91,63 @@ function updateAddressSoon() {
   }
 }
 
-// The new formula is said once, when the movement has settled.
-function announceSoon() {
+// Says `text` once through the live region; the same words again (F2 twice) are said
+// again: the region is emptied first.
+const announcer = document.getElementById('announcer');
+function announce(text) {
   clearTimeout(settleTimer);
-  settleTimer = setTimeout(() => {
-    const announcer = document.getElementById('announcer');
-    announcer.textContent = core.plainFormula(graphState(state.funkcja));
-  }, SETTLE_MS);
+  if (announcer.textContent !== text) {
+    announcer.textContent = text;
+    return;
+  }
+  announcer.textContent = '';
+  settleTimer = setTimeout(() => { announcer.textContent = text; }, 50);
+}
+
+// The new formula (or the new range of the axes) is said once, when the movement has
+// settled.
+function announceSoon(text) {
+  clearTimeout(settleTimer);
+  settleTimer = setTimeout(() => announce(text()), SETTLE_MS);
 }
 
 function holdAnnouncement() {
   clearTimeout(settleTimer);
 }
+
+// The audio trace: the sound key on a function page plays the graph shown, or stops it;
+// any movement of a slider and any change of page stop it. The player loads at the first
+// press.
+let trace = null;
+let changes = 0; // a change while the player loads cancels the press
+function stopTrace() {
+  ++changes;
+  trace?.stop();
+}
+
+async function soundKey() {
+  const funkcja = state.funkcja;
+  if (!pages[funkcja] || document.getElementById(`page-${funkcja}`).hidden) {
+    return;
+  }
+  if (!trace) {
+    const before = changes;
+    const { Trace } = await import('./sound.js');
+    trace ??= new Trace(core, announce);
+    if (changes !== before) {
+      return;
+    }
+  }
+  await trace.toggle(graphState(funkcja));
+}
+
+addEventListener('keydown', (e) => {
+  if (e.key.toUpperCase() === facts.sound.key && !e.repeat && !e.altKey && !e.ctrlKey &&
+      !e.metaKey && !e.shiftKey) {
+    e.preventDefault();
+    soundKey();
+  }
+});
 
 for (const section of document.querySelectorAll('.function-page')) {
   const funkcja = section.dataset.function;
@@ -106,16 +160,19 @@ for (const section of document.querySelectorAll('.function-page')) {
     stale: true,
   };
   pages[funkcja] = page;
-  for (const host of section.querySelectorAll('.slider')) {
+  for (const [index, host] of [...section.querySelectorAll('.slider')].entries()) {
     const name = host.dataset.coefficient;
     page.sliders[name] = new Slider(host, {
       label: `Współczynnik ${name}`,
-      min: RANGES[funkcja][name][0],
-      max: RANGES[funkcja][name][1],
+      min: facts.functions[funkcja][name].min,
+      max: facts.functions[funkcja][name].max,
+      steps: facts.slider,
       value: state[funkcja][name],
       scale: host.dataset.scale.split(' '),
-      valueText: signed,
+      valueText: core.spokenNumber,
+      description: core.sliderDescription(funkcja, index),
       onChange: (v) => {
+        stopTrace();
         holdAnnouncement();
         state[funkcja][name] = v;
         state.funkcja = funkcja;
@@ -124,7 +181,7 @@ for (const section of document.querySelectorAll('.function-page')) {
       },
       onSettle: () => {
         updateAddress();
-        announceSoon();
+        announceSoon(() => core.spokenFormula(graphState(funkcja)));
       },
     });
   }
@@ -142,23 +199,78 @@ for (const section of document.querySelectorAll('.function-page')) {
 
 const sizeHost = document.querySelector('#size-box .slider');
 const sizeSlider = new Slider(sizeHost, {
-  min: 1,
-  max: 10,
+  min: facts.size.min,
+  max: facts.size.max,
+  steps: facts.slider,
   value: state.rozmiar,
   scale: sizeHost.dataset.scale.split(' '),
-  valueText: (v) => `${v}: osie od ${signed(-AXES[v])} do ${AXES[v]}`,
+  valueText: core.spokenNumber,
+  description: core.sliderDescription('liniowa', 3),
   onChange: (v) => {
+    stopTrace();
+    holdAnnouncement();
     state.rozmiar = v;
     drawGraphs();
     updateAddressSoon();
   },
-  onSettle: updateAddress,
+  onSettle: () => {
+    updateAddress();
+    announceSoon(() => core.spokenRange(state.rozmiar));
+  },
 });
 sizeSlider.input.setAttribute('aria-labelledby', 'size-legend');
 
-// Tabs: a click or Left/Right on the tab strip; the size box only on the function pages.
+// Every slider of the function pages names the sound key after its own description.
+for (const input of document.querySelectorAll('.function-page input[type="range"], #size-box input')) {
+  const before = input.getAttribute('aria-description');
+  const sentence = facts.sound.keySentence;
+  input.setAttribute('aria-description', before ? `${before} ${sentence}` : sentence);
+}
+
+// The texts a screen reader reads instead of the screen's: the general formulas, the about
+// page's captions; each box is one group named by its legend (read once, not again as
+// text).
+for (const section of document.querySelectorAll('.function-page')) {
+  section.querySelector('.general-formula-read').textContent =
+    core.spokenGeneralFormula(section.dataset.function);
+}
+const aboutTexts = [];
+for (const p of document.querySelectorAll('#page-autor .panel p')) {
+  const spoken = core.spokenCaption(p.textContent);
+  aboutTexts.push(spoken);
+  if (spoken !== p.textContent) {
+    const read = document.createElement('span');
+    read.className = 'visually-hidden';
+    read.textContent = spoken;
+    p.setAttribute('aria-hidden', 'true');
+    p.after(read);
+  }
+}
+for (const box of document.querySelectorAll('fieldset.box')) {
+  const legend = box.querySelector('legend');
+  box.setAttribute('aria-label', legend.textContent);
+  legend.setAttribute('aria-hidden', 'true');
+}
+
+// Tabs: a click, or Left/Right/Home/End on the tab strip, or the page key anywhere; the
+// size box only on the function pages. After a change the new page says its first
+// content: the formula, or the about page's texts.
 const tabs = [...document.querySelectorAll('[role="tab"]')];
-function select(tab, focus) {
+const pageSentence = core.keySentence(1);
+for (const tab of tabs) {
+  tab.setAttribute('aria-description', pageSentence);
+}
+// Said a moment after the change, so that a screen reader has first said where the focus
+// went (the new page's tab or its first slider).
+function announcePage(section) {
+  announceSoon(() => (section.dataset.function
+    ? core.spokenFormula(graphState(section.dataset.function))
+    : aboutTexts.join('. ') + '.'));
+}
+function select(tab, focus, heard = true) {
+  if (tab.getAttribute('aria-selected') !== 'true') {
+    stopTrace();
+  }
   for (const t of tabs) {
     const chosen = t === tab;
     t.setAttribute('aria-selected', String(chosen));
@@ -175,24 +287,57 @@ function select(tab, focus) {
   if (focus) {
     tab.focus();
   }
+  if (heard) {
+    announcePage(section);
+  }
 }
 for (const tab of tabs) {
   tab.addEventListener('click', () => select(tab, false));
   tab.addEventListener('keydown', (e) => {
-    const step = { ArrowLeft: -1, ArrowRight: 1 }[e.key];
-    if (step) {
+    const at = tabs.indexOf(tab);
+    const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: tabs.length - 1 }[e.key];
+    if (to !== undefined && !e.altKey && !e.ctrlKey && !e.metaKey) {
       e.preventDefault();
-      select(tabs[(tabs.indexOf(tab) + step + tabs.length) % tabs.length], true);
+      select(tabs[(to + tabs.length) % tabs.length], true);
     }
   });
 }
 
+// The page key from anywhere: on the tab strip the focus stays there; elsewhere it goes to
+// the new page's first slider (on the about page, to its tab). F2 on a function page says
+// the whole description of its graph.
+document.addEventListener('keydown', (e) => {
+  if (e.altKey || e.ctrlKey || e.metaKey) {
+    return;
+  }
+  if (e.key === PAGE_KEY) {
+    e.preventDefault();
+    const at = tabs.findIndex((t) => t.getAttribute('aria-selected') === 'true');
+    const tab = tabs[(at + (e.shiftKey ? -1 : 1) + tabs.length) % tabs.length];
+    const onStrip = tabs.includes(document.activeElement);
+    const section = document.getElementById(tab.getAttribute('aria-controls'));
+    const first = section.querySelector('input[type="range"]');
+    select(tab, onStrip || !first, onStrip || !first);
+    if (!onStrip && first) {
+      first.focus();
+      announcePage(section);
+    }
+  } else if (e.key === DESCRIPTION_KEY && !e.shiftKey) {
+    const shown = document.querySelector('.function-page:not([hidden])');
+    if (shown) {
+      e.preventDefault();
+      announce(core.spokenDescription(graphState(shown.dataset.function)));
+    }
+  }
+});
+
 // An address typed or followed while the page is open shows its graph.
 addEventListener('hashchange', () => {
-  const wanted = parseAddress(location.hash);
+  const wanted = parseAddress(location.hash, facts);
   if (formatAddress(wanted) === formatAddress(state)) {
     return;
   }
+  stopTrace();
   state = wanted;
   for (const [funkcja, page] of Object.entries(pages)) {
     for (const [name, slider] of Object.entries(page.sliders)) {
@@ -200,7 +345,7 @@ addEventListener('hashchange', () => {
     }
   }
   sizeSlider.set(state.rozmiar);
-  select(document.getElementById(`tab-${state.funkcja}`), false);
+  select(document.getElementById(`tab-${state.funkcja}`), false, false);
   drawGraphs();
 });
 
@@ -212,9 +357,22 @@ addEventListener('resize', () => {
   }
 });
 
-select(document.getElementById(`tab-${state.funkcja}`), false); // draws the graph shown
+select(document.getElementById(`tab-${state.funkcja}`), false, false); // draws the graph shown
 drawOtherLater();
 document.documentElement.dataset.ready = 'true';
+// The focus goes to the tab shown once the screen reader has taken in the loaded page
+// (it starts reading at the program's name, the first heading), so that it says where the
+// focus is; the first Tab goes on from there.
+const focusTab = () => setTimeout(() => {
+  if (document.activeElement === document.body) {
+    document.getElementById(`tab-${state.funkcja}`).focus();
+  }
+}, 700);
+if (document.readyState === 'complete') {
+  focusTab();
+} else {
+  addEventListener('load', focusTab, { once: true });
+}
 performance.mark('orvanta-first-graph');
 
 if ('serviceWorker' in navigator) {

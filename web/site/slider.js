@@ -1,19 +1,31 @@
-// A slider that answers as the desktop's does, on a native range input: Left/Up −1,
-// Right/Down +1, Page Up −2, Page Down +2, Home and End to the ends (the browser's own
-// range input does Up and Page Up the other way, so the page handles its keys itself); a
-// press on the track moves 2 towards the pointer and repeats while held; a drag on the
-// thumb moves in whole steps. onChange(value) runs at every movement; onSettle() once when
-// the key or the pointer is released.
+// A slider that answers as the desktop's does, on a native range input: Left/Up and
+// Right/Down one key step down and up, Page Up and Page Down one page step, Home and End to
+// the ends (the browser's own range input does Up and Page Up the other way, so the page
+// handles its keys itself); a press on the track pages towards the pointer, repeating while
+// held, until the thumb has reached the pointer; a drag that starts on the thumb follows
+// the pointer in whole steps. Mouse, pen and touch alike (pointer events). onChange(value)
+// runs at every movement; onSettle() once when the key or the pointer is released. The
+// steps and the held press's timing are the core's (`steps`: keyStep, pageStep,
+// repeatDelayMs, repeatIntervalMs, from the module's facts).
 
-const KEYS = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1, PageUp: -2, PageDown: 2 };
-const THUMB = 11; // the thumb's width in CSS pixels (style.css)
-const REPEAT_DELAY = 400;
-const REPEAT_EVERY = 100;
+// Each key's direction and whether it moves by a page.
+const KEYS = { ArrowLeft: [-1, false], ArrowUp: [-1, false], ArrowRight: [1, false],
+               ArrowDown: [1, false], PageUp: [-1, true], PageDown: [1, true] };
+// Geometry in CSS pixels (style.css draws the same): the track's length, the visible
+// thumb's width, and the half-width of the thumb's touch target, 27 × 26 with the input's
+// height (at least 24 × 24 for a finger). The input reaches OUTSET beyond both ends of the
+// track, so the target of a thumb at either end lies on it too.
+const TRACK = 184;
+const THUMB = 11;
+const GRIP = 13.5;
+const OUTSET = 8;
 
 let serial = 0;
 
 export class Slider {
-  constructor(host, { label, min, max, value, scale, valueText, onChange, onSettle }) {
+  constructor(host, { label, min, max, steps, value, scale, valueText, description, onChange,
+                      onSettle }) {
+    this.steps = steps;
     this.min = min;
     this.max = max;
     this.valueText = valueText;
@@ -33,6 +45,9 @@ export class Slider {
     }
     this.input = document.createElement('input');
     Object.assign(this.input, { type: 'range', id, min, max, step: 1 });
+    if (description) {
+      this.input.setAttribute('aria-description', description);
+    }
     const ticks = document.createElement('div');
     ticks.className = 'ticks';
     ticks.setAttribute('aria-hidden', 'true');
@@ -47,7 +62,7 @@ export class Slider {
     scale.forEach((text, i) => {
       const s = document.createElement('span');
       s.textContent = text;
-      s.style.left = `${(i / (scale.length - 1)) * 184}px`;
+      s.style.left = `${(i / (scale.length - 1)) * TRACK}px`;
       scaleRow.append(s);
     });
     host.append(caption, this.input, ticks, scaleRow);
@@ -65,9 +80,14 @@ export class Slider {
     this.input.addEventListener('input', () => this.set(this.value));
   }
 
-  // Column of position v's thumb centre, in CSS pixels from the input's left edge.
+  // Column of position v's thumb centre, in CSS pixels from the track's left end.
   centre(v) {
-    return THUMB / 2 + ((v - this.min) / (this.max - this.min)) * (184 - THUMB);
+    return THUMB / 2 + ((v - this.min) / (this.max - this.min)) * (TRACK - THUMB);
+  }
+
+  // A pointer's column on the track, in CSS pixels from the track's left end.
+  trackX(clientX) {
+    return clientX - this.input.getBoundingClientRect().left - OUTSET;
   }
 
   set(v) {
@@ -95,7 +115,8 @@ export class Slider {
     }
     let v;
     if (e.key in KEYS) {
-      v = this.value + KEYS[e.key];
+      const [direction, page] = KEYS[e.key];
+      v = this.value + direction * (page ? this.steps.pageStep : this.steps.keyStep);
     } else if (e.key === 'Home') {
       v = this.min;
     } else if (e.key === 'End') {
@@ -107,62 +128,76 @@ export class Slider {
     this.move(v);
   }
 
-  positionAt(clientX) {
-    const x = clientX - this.input.getBoundingClientRect().left;
-    const v = this.min + Math.round(((x - THUMB / 2) / (184 - THUMB)) * (this.max - this.min));
+  // The position whose thumb centre is nearest column x of the track.
+  positionAt(x) {
+    const v = this.min + Math.round(((x - THUMB / 2) / (TRACK - THUMB)) * (this.max - this.min));
     return Math.min(this.max, Math.max(this.min, v));
   }
 
   press(e) {
-    if (e.button !== 0) {
+    if (!e.isPrimary || e.button !== 0 || this.pointer !== undefined) {
       return;
     }
     e.preventDefault();
     this.input.focus();
+    this.pointer = e.pointerId;
     this.input.setPointerCapture(e.pointerId);
-    const x = e.clientX - this.input.getBoundingClientRect().left;
-    const grip = x - this.centre(this.value); // where on the thumb it was taken
-    const onThumb = Math.abs(grip) <= THUMB / 2;
+    const grip = this.trackX(e.clientX) - this.centre(this.value); // where the thumb was taken
+    const onThumb = Math.abs(grip) <= GRIP;
+    // Paging goes one way, the pointer's side of the thumb at the press, and ends when the
+    // pointer lies on the thumb or behind it: the thumb never turns back.
+    const direction = Math.sign(grip);
     let timer = 0;
     let pointerX = e.clientX;
-    // Each step goes towards the pointer's side of the thumb; the steps end when the
-    // thumb has reached the pointer.
     const step = () => {
-      const px = pointerX - this.input.getBoundingClientRect().left;
-      const offset = px - this.centre(this.value);
-      if (Math.abs(offset) <= THUMB / 2) {
+      if (direction * (this.trackX(pointerX) - this.centre(this.value)) <= GRIP) {
         return false;
       }
-      this.move(this.value + 2 * Math.sign(offset));
+      this.move(this.value + this.steps.pageStep * direction);
       return true;
     };
-    const move = (m) => {
-      pointerX = m.clientX;
-      if (onThumb) {
-        const v = this.positionAt(m.clientX - grip);
-        if (v !== this.value) {
-          this.move(v);
-        }
+    const follow = (clientX) => {
+      const v = this.positionAt(this.trackX(clientX) - grip);
+      if (v !== this.value) {
+        this.move(v);
       }
     };
-    const release = () => {
+    const moved = (m) => {
+      if (m.pointerId !== this.pointer) {
+        return;
+      }
+      pointerX = m.clientX;
+      if (onThumb) {
+        follow(m.clientX);
+      }
+    };
+    const release = (r) => {
+      if (r.pointerId !== this.pointer) {
+        return;
+      }
+      if (onThumb && r.type === 'pointerup') {
+        follow(r.clientX); // the drag ends where the pointer is lifted
+      }
       clearTimeout(timer);
-      this.input.removeEventListener('pointermove', move);
-      this.input.removeEventListener('pointerup', release);
-      this.input.removeEventListener('pointercancel', release);
+      this.pointer = undefined;
+      for (const [type, handler] of handlers) {
+        this.input.removeEventListener(type, handler);
+      }
       this.onChange(this.value);
       this.settle();
     };
-    this.input.addEventListener('pointermove', move);
-    this.input.addEventListener('pointerup', release);
-    this.input.addEventListener('pointercancel', release);
+    const handlers = [['pointermove', moved], ['pointerup', release], ['pointercancel', release],
+                      ['lostpointercapture', release]];
+    for (const [type, handler] of handlers) {
+      this.input.addEventListener(type, handler);
+    }
     if (!onThumb && step()) {
       const repeat = () => {
         if (step()) {
-          timer = setTimeout(repeat, REPEAT_EVERY);
+          timer = setTimeout(repeat, this.steps.repeatIntervalMs);
         }
       };
-      timer = setTimeout(repeat, REPEAT_DELAY);
+      timer = setTimeout(repeat, this.steps.repeatDelayMs);
     }
   }
 }

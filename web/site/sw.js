@@ -3,7 +3,7 @@
 // the files, so a new build replaces the old files.
 const VERSION = '@ORVANTA_SITE_VERSION@';
 const FILES = ['./', 'index.html', 'style.css', 'main.js', 'address.js', 'slider.js', 'graph.js',
-               'orvanta.js', 'orvanta.wasm', 'icon.png', 'icon-256.png', 'icon-512.png',
+               'sound.js', 'orvanta.js', 'orvanta.wasm', 'icon.png', 'icon-256.png', 'icon-512.png',
                'emblem.png', 'manifest.webmanifest'];
 
 self.addEventListener('install', (e) => {

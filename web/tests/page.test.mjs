@@ -1,30 +1,21 @@
-// The page in Debian's chromium, driven with real key presses and clicks: its graphs
-// against `orvanta --render`, the sliders' keys and clicks, page changes, the address, the
-// accessibility tree, saving, crisp graphs at any device pixel ratio, the narrow layout,
-// and no error in the console during the whole run.
-import { after, before, test } from 'node:test';
+// The page in a real browser (Debian's chromium, or firefox-esr: support/site.browser.mjs),
+// driven with real key presses and clicks: its graphs against `orvanta --render`, the
+// sliders' keys and clicks, page changes, the address, the accessibility tree, saving,
+// crisp graphs at any device pixel ratio, the narrow layout, and no error in the console
+// during the whole run.
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { PNG } from 'pngjs';
-import { launch } from './support/browser.mjs';
+import { BROWSER } from './support/browser.mjs';
 import { canvasPixels, keyTo, SLIDER, sliderValue, trackPoint } from './support/page.mjs';
-import { siteDir } from './support/paths.mjs';
-import { comparePixels, referencePixels } from './support/reference.mjs';
-import { serve } from './support/server.mjs';
+import { comparePixels, referencePixels, WIDTH } from './support/reference.mjs';
+import { servedSite } from './support/site.mjs';
 import { range, STATES, label } from './support/states.mjs';
 
-let server;
-let chromium;
-before(async () => {
-  server = await serve(siteDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  server?.close();
-});
+const site = servedSite();
 
 async function assertGraph(page, state) {
   const shown = await canvasPixels(page);
@@ -34,7 +25,7 @@ async function assertGraph(page, state) {
 }
 
 test('keys and clicks over a table of states draw the desktop\'s graphs', async (t) => {
-  const page = await chromium.open(server.url);
+  const page = await site.browser.open(site.server.url);
   for (const s of STATES) {
     await t.test(label(s), async () => {
       await page.click(`#tab-${s.f}`);
@@ -51,7 +42,7 @@ test('keys and clicks over a table of states draw the desktop\'s graphs', async 
 // The desktop's slider keys (Left/Up −1, Right/Down +1, Page Up −2, Page Down +2, Home,
 // End), from a start position, on the linear page's slider a (−10…10).
 test('the sliders\' key table', async (t) => {
-  const page = await chromium.open(server.url);
+  const page = await site.browser.open(site.server.url);
   const a = SLIDER('liniowa', 'a');
   const rows = [
     ['ArrowLeft', 0, -1], ['ArrowUp', 0, -1], ['ArrowRight', 0, 1], ['ArrowDown', 0, 1],
@@ -63,8 +54,9 @@ test('the sliders\' key table', async (t) => {
       await keyTo(page, a, -10, from);
       await page.keyboard.press(key);
       const v = await sliderValue(page, a);
+      // What a screen reader is given is the value in words: "minus 1".
       assert.deepEqual(v, { value: want, label: String(want),
-                            text: want < 0 ? `\u2212${-want}` : String(want) });
+                            text: want < 0 ? `minus ${-want}` : String(want) });
       assert.equal(await page.$eval('#page-liniowa .formula', (o) => o.textContent),
                    want === 0 ? 'y = 3' : `y = ${want === 1 ? '' : want === -1 ? '-' : want}x + 3`);
     });
@@ -73,7 +65,7 @@ test('the sliders\' key table', async (t) => {
 });
 
 test('a click on the track moves 2 towards the pointer and repeats while held; a drag moves in whole steps', async () => {
-  const page = await chromium.open(server.url);
+  const page = await site.browser.open(site.server.url);
   const b = SLIDER('liniowa', 'b'); // −10…10, at 3
   // A short click right of the thumb, at position 10: one step of 2.
   let p = await trackPoint(page, b, 1);
@@ -103,7 +95,7 @@ test('a click on the track moves 2 towards the pointer and repeats while held; a
 });
 
 test('page changes: the size box only on the function pages, one visible graph', async () => {
-  const page = await chromium.open(server.url);
+  const page = await site.browser.open(site.server.url);
   const look = () => page.evaluate(() => ({
     selected: document.querySelector('[role="tab"][aria-selected="true"]').textContent,
     sizeBox: !document.getElementById('size-box').hidden,
@@ -124,14 +116,14 @@ test('page changes: the size box only on the function pages, one visible graph',
 });
 
 test('the address carries the graph, and opens it again', async () => {
-  const page = await chromium.open(server.url);
+  const page = await site.browser.open(site.server.url);
   await page.click('#tab-kwadratowa');
   await keyTo(page, SLIDER('kwadratowa', 'a'), -5, -3);
   await keyTo(page, SLIDER('kwadratowa', 'c'), -10, 7);
   await keyTo(page, SLIDER('kwadratowa', 'rozmiar'), 1, 2);
   const address = await page.evaluate(() => location.href);
   assert.equal(new URL(address).hash, '#funkcja=kwadratowa&a=-3&b=3&c=7&rozmiar=2');
-  const again = await chromium.open(address);
+  const again = await site.browser.open(address);
   assert.equal(await again.$eval('[aria-selected="true"]', (t) => t.textContent), 'Funkcja kwadratowa');
   assert.equal((await sliderValue(again, SLIDER('kwadratowa', 'a'))).value, -3);
   await assertGraph(again, { f: 'kwadratowa', a: -3, b: 3, c: 7, size: 2 });
@@ -157,7 +149,7 @@ test('a bad address opens the defaults for its bad parts', async (t) => {
   ];
   for (const [hash, want] of rows) {
     await t.test(hash.slice(0, 60) || '(none)', async () => {
-      const page = await chromium.open(server.url + hash);
+      const page = await site.browser.open(site.server.url + hash);
       for (const name of want.f === 'liniowa' ? ['a', 'b'] : ['a', 'b', 'c']) {
         assert.equal((await sliderValue(page, SLIDER(want.f, name))).value, want[name], name);
       }
@@ -178,21 +170,31 @@ function find(node, pred, out = []) {
   return out;
 }
 
-test('the accessibility tree: names, values, the graph image and the live region', async () => {
-  const page = await chromium.open(server.url);
+// The tree is read over the DevTools protocol, which Firefox does not speak. Screen readers
+// are given the texts in spoken words (the desktop's vocabulary: "równa się", "minus 3
+// przez 2", "x kwadrat"), never the written signs.
+test('the accessibility tree: names, values, the graph image and the live region',
+     { skip: BROWSER === 'firefox' && 'no accessibility tree over WebDriver BiDi' }, async () => {
+  const page = await site.browser.open(site.server.url);
   let tree = await page.accessibility.snapshot();
   const names = (role) => find(tree, (n) => n.role === role).map((n) => n.name);
   assert.deepEqual(names('tab'), ['Funkcja liniowa', 'Funkcja kwadratowa', 'Prawa Autorskie']);
   const sliders = find(tree, (n) => n.role === 'slider').map((n) => [n.name, n.value]);
   assert.deepEqual(sliders, [['Współczynnik a', 2], ['Współczynnik b', 3], ['Wielkość wykresu', 6]]);
-  assert.equal(await page.$eval(SLIDER('liniowa', 'rozmiar'), (i) => i.getAttribute('aria-valuetext')),
-               '6: osie od \u22126 do 6');
+  const described = (name) => page.$eval(SLIDER('liniowa', name), (i) => i.getAttribute('aria-description'));
+  // The hint, then the description key's sentence, then the sound key's.
+  assert.equal(await described('a'),
+               'Ustawia wartość współczynnika a. Klawisz F2 czyta cały opis wykresu. ' +
+               'Klawisz D odtwarza dźwięk wykresu.');
+  assert.equal(await described('rozmiar'),
+               'Ustawia zakres wartości na osiach wykresu. Klawisz F2 czyta cały opis wykresu. ' +
+               'Klawisz D odtwarza dźwięk wykresu.');
   const images = find(tree, (n) => n.role === 'image');
   assert.equal(images.length, 1);
-  assert.equal(images[0].name, 'Wykres funkcji y = 2x + 3');
+  assert.equal(images[0].name, 'Wykres funkcji y równa się 2 x plus 3');
   assert.equal(images[0].description,
-               'Prosta rosnąca, współczynnik kierunkowy 2. Przecina oś y w punkcie (0, 3). ' +
-               'Przecina oś x w punkcie (\u22123/2, 0). Widoczny zakres osi: od \u22126 do 6.');
+               'Prosta rosnąca, współczynnik kierunkowy 2. Przecina oś y w punkcie o współrzędnych 0 i 3. ' +
+               'Przecina oś x w punkcie o współrzędnych minus 3 przez 2 i 0. Widoczny zakres osi od minus 6 do 6.');
 
   // A key held down (auto-repeat) and released: one announcement, the new formula.
   await page.evaluate(() => {
@@ -206,26 +208,26 @@ test('the accessibility tree: names, values, the graph image and the live region
   }
   await page.keyboard.up('ArrowLeft');
   await new Promise((r) => setTimeout(r, 800));
-  assert.deepEqual(await page.evaluate(() => window.announcements), ['y = -3x + 3']);
+  assert.deepEqual(await page.evaluate(() => window.announcements), ['y równa się minus 3 x plus 3']);
   tree = await page.accessibility.snapshot();
-  const live = find(tree, (n) => n.name === 'y = -3x + 3' && n.role !== 'image');
+  const live = find(tree, (n) => n.name === 'y równa się minus 3 x plus 3' && n.role !== 'image');
   assert.ok(live.length >= 1, 'the live region\'s text is in the tree');
-  assert.equal(find(tree, (n) => n.role === 'image')[0].name, 'Wykres funkcji y = -3x + 3');
+  assert.equal(find(tree, (n) => n.role === 'image')[0].name, 'Wykres funkcji y równa się minus 3 x plus 3');
 
   await page.click('#tab-kwadratowa');
   tree = await page.accessibility.snapshot();
   assert.deepEqual(find(tree, (n) => n.role === 'slider').map((n) => n.name),
                    ['Współczynnik a', 'Współczynnik b', 'Współczynnik c', 'Wielkość wykresu']);
-  assert.equal(find(tree, (n) => n.role === 'image')[0].name, 'Wykres funkcji y = 2x² + 3x + 4');
+  assert.equal(find(tree, (n) => n.role === 'image')[0].name,
+               'Wykres funkcji y równa się 2 x kwadrat plus 3 x plus 4');
   await page.close();
 });
 
 test('"Zapisz wykres" downloads the desktop\'s PNG', async () => {
   const dir = mkdtempSync(path.join(os.tmpdir(), 'orvanta-download-'));
   try {
-    const page = await chromium.open(server.url + '#funkcja=kwadratowa&a=-1&b=-7&c=10&rozmiar=3');
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    const page = await site.browser.open(site.server.url + '#funkcja=kwadratowa&a=-1&b=-7&c=10&rozmiar=3',
+                                     { downloads: dir });
     await page.click('#page-kwadratowa .save');
     const name = 'wykres_kwadratowa_a-1_b-7_c10_rozmiar3.png';
     for (let i = 0; i < 100 && !readdirSync(dir).includes(name); ++i) {
@@ -243,16 +245,16 @@ test('"Zapisz wykres" downloads the desktop\'s PNG', async () => {
 });
 
 test('the graph is crisp at every device pixel ratio, the largest whole factor that fits', async (t) => {
-  // k: the largest whole k for which 465k × 433k device pixels fit the room beside the
+  // k: the largest whole k for which the graph's 465k × 433k device pixels fit the room beside the
   // controls (the viewport less 244 CSS pixels across and 80 down); narrow: the width only.
   const rows = [[1, 1024, 768, 1], [1.5, 1024, 768, 2], [2, 1024, 768, 3], [3, 1280, 1000, 6],
                 [1, 1600, 1200, 2], [2, 400, 800, 1], [3, 400, 800, 2]];
   for (const [ratio, width, height, k] of rows) {
     await t.test(`ratio ${ratio}, ${width} × ${height}`, async () => {
-      const page = await chromium.open(server.url, { width, height, ratio });
+      const page = await site.browser.open(site.server.url, { width, height, ratio });
       const shown = await canvasPixels(page);
       assert.equal(shown.k, k);
-      assert.ok(Math.abs(shown.cssWidth * ratio - 465 * k) < 0.01, 'one backing pixel per device pixel');
+      assert.ok(Math.abs(shown.cssWidth * ratio - WIDTH * k) < 0.01, 'one backing pixel per device pixel');
       const overflow = await page.evaluate(() => ({
         across: document.documentElement.scrollWidth - innerWidth,
         down: document.querySelector('canvas:not([hidden])').getBoundingClientRect().bottom - innerHeight,
@@ -265,7 +267,7 @@ test('the graph is crisp at every device pixel ratio, the largest whole factor t
 });
 
 test('on a narrow screen the controls lie under the graph', async () => {
-  const page = await chromium.open(server.url, { width: 420, height: 900 });
+  const page = await site.browser.open(site.server.url, { width: 420, height: 900 });
   const [graph, controls] = await page.evaluate(() =>
     ['#page-liniowa canvas', '#page-liniowa .controls'].map((s) => {
       const r = document.querySelector(s).getBoundingClientRect();
@@ -276,7 +278,7 @@ test('on a narrow screen the controls lie under the graph', async () => {
 });
 
 test('complete by keyboard, with a visible focus mark on every stop', async () => {
-  const page = await chromium.open(server.url);
+  const page = await site.browser.open(site.server.url);
   const stops = [];
   for (let i = 0; i < 5; ++i) {
     await page.keyboard.press('Tab');
@@ -294,7 +296,7 @@ test('complete by keyboard, with a visible focus mark on every stop', async () =
 });
 
 test('once opened, the page works offline', async () => {
-  const page = await chromium.open(server.url + '#funkcja=kwadratowa&a=1&b=0&c=-2&rozmiar=5');
+  const page = await site.browser.open(site.server.url + '#funkcja=kwadratowa&a=1&b=0&c=-2&rozmiar=5');
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
@@ -310,5 +312,5 @@ test('once opened, the page works offline', async () => {
 });
 
 test('no console error and no unhandled rejection during the whole run', () => {
-  assert.deepEqual(chromium.errors, []);
+  assert.deepEqual(site.browser.errors, []);
 });

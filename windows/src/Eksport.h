@@ -8,7 +8,7 @@
 #include <string>
 
 #include "GdiTextCells.h"
-#include "cli/WierszPolecen.h"
+#include "commandline/WierszPolecen.h"
 #include "graph/StanWykresu.h"
 #include "raster/PixelBuffer.h"
 

@@ -66,8 +66,20 @@ export async function sliderValue(page, selector) {
   }));
 }
 
-// The centre of the input's thumb at position v, and a point on its track, in page pixels.
+// A point on a slider's track, a fraction of the way from the thumb centre at its first
+// position to that at its last: the tick marks under the track stand under
+// those centres. y is the middle of the input; window (viewport) pixels, as the mouse takes them.
 export async function trackPoint(page, selector, fraction) {
-  const box = await (await page.$(selector)).boundingBox();
-  return { x: box.x + 5.5 + fraction * (box.width - 11), y: box.y + box.height / 2 };
+  return page.$eval(selector, (input, f) => {
+    const ticks = input.closest('.slider').querySelectorAll('.ticks span');
+    const centre = (t) => t.getBoundingClientRect().left; // a tick starts at its column
+    const [first, last] = [centre(ticks[0]), centre(ticks[ticks.length - 1])];
+    const box = input.getBoundingClientRect();
+    return { x: first + f * (last - first), y: box.top + box.height / 2 };
+  }, fraction);
+}
+
+// The centre of the thumb at position v, in window pixels.
+export async function thumbPoint(page, selector, min, max, v) {
+  return trackPoint(page, selector, (v - min) / (max - min));
 }

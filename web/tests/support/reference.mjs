@@ -3,10 +3,12 @@
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { PNG } from 'pngjs';
+import { facts } from './module.mjs';
 import { buildDir } from './paths.mjs';
 
-export const WIDTH = 465;
-export const HEIGHT = 433;
+// The graph image's size, the core's (the render's PNG is checked against it below).
+export const WIDTH = facts.width;
+export const HEIGHT = facts.height;
 
 export function renderArgs({ f, a, b, c, size }) {
   return f === 'kwadratowa'

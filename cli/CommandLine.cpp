@@ -1,0 +1,62 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "ZapisWykresu.h"
+
+#ifndef ORVANTA_VERSION
+#error "the build defines ORVANTA_VERSION (the project's version)"
+#endif
+
+namespace orvanta {
+
+using Action = CommandLine::Action;
+
+std::string VersionText() {
+    return std::string("orvanta ") + ORVANTA_VERSION + "\n";
+}
+
+int RunWithoutWindow(const CommandLine& command, char* programName) {
+    switch (command.action) {
+    case Action::Help:
+    case Action::Version: {
+        const std::string text = command.action == Action::Help ? UsageText() : VersionText();
+        const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+        return written ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    case Action::Error:
+        std::fprintf(stderr, "orvanta: %s\n", command.error.c_str());
+        return 2;
+    case Action::Render: {
+        const std::string reason = RenderujWykres(command.graph, command.output, programName);
+        if (reason.empty()) {
+            return EXIT_SUCCESS;
+        }
+        const std::string where = command.output == "-"
+                                      ? std::string("standard output")
+                                      : Quoted(command.output, std::string_view::npos);
+        std::fprintf(stderr, "orvanta: cannot write the PNG to %s: %s\n", where.c_str(),
+                     reason.c_str());
+        return 2;
+    }
+    case Action::Sound: {
+        const std::string reason = ZapiszSladWykresu(command.graph, command.output);
+        if (reason.empty()) {
+            return EXIT_SUCCESS;
+        }
+        const std::string where = command.output == "-"
+                                      ? std::string("standard output")
+                                      : Quoted(command.output, std::string_view::npos);
+        std::fprintf(stderr, "orvanta: cannot write the WAV to %s: %s\n", where.c_str(),
+                     reason.c_str());
+        return 2;
+    }
+    case Action::Window:
+        break;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace orvanta

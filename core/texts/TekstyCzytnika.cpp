@@ -1,0 +1,18 @@
+#include "texts/TekstyCzytnika.h"
+
+namespace orvanta {
+
+std::string ZdanieKlawiszaOpisu() {
+    return std::string("Klawisz ") + NazwaKlawiszaOpisu + " czyta cały opis wykresu.";
+}
+
+std::string OpisSuwaka(const std::string& podpowiedz) {
+    return podpowiedz.empty() ? ZdanieKlawiszaOpisu() : podpowiedz + ". " + ZdanieKlawiszaOpisu();
+}
+
+std::string ZdanieKlawiszaStrony() {
+    return std::string("Klawisz ") + NazwaKlawiszaStrony +
+           " przechodzi na następną stronę, Shift+" + NazwaKlawiszaStrony + " na poprzednią.";
+}
+
+} // namespace orvanta

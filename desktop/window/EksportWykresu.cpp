@@ -1,0 +1,161 @@
+#include "EksportWykresu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include "Application.h"
+#include "Main.h"
+#include "ObrazWykresu.h"
+
+namespace orvanta {
+namespace {
+
+// The toolkit's own texts (the file dialog and its overwrite question) in the desktop's
+// language while the dialog is open; removed afterwards, so that nothing else the window
+// shows changes.
+class TlumaczenieDialogu {
+public:
+    TlumaczenieDialogu() {
+        if (translator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            installed_ = QCoreApplication::installTranslator(&translator_);
+        }
+    }
+    ~TlumaczenieDialogu() {
+        if (installed_) {
+            QCoreApplication::removeTranslator(&translator_);
+        }
+    }
+    TlumaczenieDialogu(const TlumaczenieDialogu&) = delete;
+    TlumaczenieDialogu& operator=(const TlumaczenieDialogu&) = delete;
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
+
+// The file the user chose in the desktop's save dialog, or an empty string. The dialog
+// asks itself before an existing file is overwritten.
+QString WybierzPlik(QWidget* okno, const QString& nazwa) {
+    const TlumaczenieDialogu tlumaczenie;
+    QFileDialog dialog(okno, QStringLiteral("Zapisz wykres jako"));
+    dialog.setObjectName(QStringLiteral("dlgZapiszWykres"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Obraz PNG (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(KatalogObrazow());
+    dialog.selectFile(nazwa);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<PokazanyWykres> WykresNaStronie(const TfrmOrvanta& okno) {
+    const TTabSheet* strona = okno.pctOrvanta->ActivePage();
+    if (strona == okno.tshFunkcjaLiniowa) {
+        return PokazanyWykres{okno.imgWykresFunkcjiLiniowej,
+                              {RodzajFunkcji::Liniowa, okno.tbrRegulacjaWspLinA->Position(),
+                               okno.tbrRegulacjaWspLinB->Position(), 0,
+                               okno.tbrRegulacjaSkaliWykresu->Position()}};
+    }
+    if (strona == okno.tshFunkcjaKwadratowa) {
+        return PokazanyWykres{okno.imgWykresFunkcjiKwadratowej,
+                              {RodzajFunkcji::Kwadratowa, okno.tbrRegulacjaWspKwA->Position(),
+                               okno.tbrRegulacjaWspKwB->Position(),
+                               okno.tbrRegulacjaWspKwC->Position(),
+                               okno.tbrRegulacjaSkaliWykresu->Position()}};
+    }
+    return std::nullopt;
+}
+
+QString KatalogObrazow() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+EksportWykresu::EksportWykresu(TfrmOrvanta& okno) : QObject(&okno), okno_(okno) {
+    kopiuj_ = new QAction(QStringLiteral("Kopiuj wykres"), this);
+    kopiuj_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(kopiuj_, &QAction::triggered, this, [this] { KopiujWykres(); });
+
+    zapisz_ = new QAction(QStringLiteral("Zapisz wykres jako…"), this);
+    zapisz_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(zapisz_, &QAction::triggered, this, [this] { ZapiszWykresJako(); });
+
+    auto* menuZKlawiatury = new QAction(this);
+    menuZKlawiatury->setShortcuts(
+        {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    connect(menuZKlawiatury, &QAction::triggered, this, [this] { PokazMenu(); });
+
+    // Window shortcuts: they work whichever control has the focus.
+    for (QAction* action : {kopiuj_, zapisz_, menuZKlawiatury}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        okno_.addAction(action);
+    }
+
+    menu_ = new QMenu(&okno_);
+    menu_->setObjectName(QStringLiteral("mnuWykres"));
+    menu_->addAction(kopiuj_);
+    menu_->addAction(zapisz_);
+
+    for (TImage* obraz : {okno_.imgWykresFunkcjiLiniowej, okno_.imgWykresFunkcjiKwadratowej}) {
+        obraz->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(obraz, &QWidget::customContextMenuRequested, this,
+                [this, obraz](QPoint pos) { PokazMenu(obraz->mapToGlobal(pos)); });
+    }
+}
+
+void EksportWykresu::KopiujWykres() {
+    const std::optional<PokazanyWykres> wykres = WykresNaStronie(okno_);
+    if (!wykres) {
+        return;
+    }
+    auto* dane = new QMimeData;
+    dane->setImageData(wykres->obraz->Picture());
+    dane->setText(QString::fromStdString(PrzepisWykresu(wykres->stan)));
+    QGuiApplication::clipboard()->setMimeData(dane);
+}
+
+void EksportWykresu::ZapiszWykresJako() {
+    const std::optional<PokazanyWykres> wykres = WykresNaStronie(okno_);
+    if (!wykres) {
+        return;
+    }
+    // The picture as it is now: the dialog is modal, so it cannot change meanwhile.
+    const QImage obraz = wykres->obraz->Picture();
+    const QString sciezka =
+        WybierzPlik(&okno_, QString::fromStdString(NazwaPlikuWykresu(wykres->stan)));
+    if (sciezka.isEmpty()) {
+        return;
+    }
+    const QString powod = ZapiszObrazPng(obraz, sciezka);
+    if (!powod.isEmpty()) {
+        TApplication::HandleException(
+            QStringLiteral("Nie udało się zapisać wykresu do pliku „%1”:\n%2")
+                .arg(QDir::toNativeSeparators(sciezka), powod));
+    }
+}
+
+void EksportWykresu::PokazMenu(std::optional<QPoint> global) {
+    const std::optional<PokazanyWykres> wykres = WykresNaStronie(okno_);
+    if (!wykres) {
+        return;
+    }
+    menu_->popup(global.value_or(wykres->obraz->mapToGlobal(QPoint(0, 0))));
+}
+
+} // namespace orvanta
