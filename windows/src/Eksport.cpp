@@ -59,7 +59,12 @@ int RunWithoutWindow(const CommandLine& command) {
     case Action::Render: {
         TGdiTextCells komorki;
         const TPixelBuffer obraz = ObrazWykresu(command.graph, komorki);
-        return Write(command, PlikPng(obraz.View()), "PNG");
+        const std::vector<std::uint8_t> png = PlikPng(obraz.View());
+        if (png.empty()) {
+            std::fprintf(stderr, "orvanta: cannot make the PNG: the system's encoder failed\n");
+            return 2;
+        }
+        return Write(command, png, "PNG");
     }
     case Action::Sound:
         return Write(command, PlikWavWykresu(command.graph), "WAV");

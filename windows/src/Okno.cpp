@@ -370,7 +370,8 @@ void TfrmOrvanta::ZapiszJako() {
         return;
     }
     const TKontrolka& k = k_[liniowa ? "imgWykresFunkcjiLiniowej" : "imgWykresFunkcjiKwadratowej"];
-    const std::string powod = ZapiszCalosc(plik, PlikPng(k.Bitmapa->View()));
+    const std::vector<std::uint8_t> png = PlikPng(k.Bitmapa->View());
+    const std::string powod = png.empty() ? std::string("PNG encoder failed") : ZapiszCalosc(plik, png);
     if (!powod.empty()) {
         MessageBoxW(okno_, Szeroki(powod).c_str(), L"Orvanta", MB_OK | MB_ICONERROR);
     }

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
-#include <array>
+#include <objbase.h>
+#include <wincodec.h>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -12,39 +14,18 @@
 namespace orvanta {
 namespace {
 
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t n, std::uint32_t crc = 0) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            }
-            t[i] = c;
+// One COM interface pointer, released when it goes.
+template <class T> struct Com {
+    T* p = nullptr;
+    Com() = default;
+    Com(const Com&) = delete;
+    Com& operator=(const Com&) = delete;
+    ~Com() {
+        if (p != nullptr) {
+            p->Release();
         }
-        return t;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < n; ++i) {
-        crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
     }
-    return ~crc;
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-    }
-}
-
-void Chunk(std::vector<std::uint8_t>& out, const char* type,
-           const std::vector<std::uint8_t>& data) {
-    Put32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    Put32(out, Crc32(out.data() + start, out.size() - start));
-}
+};
 
 std::string SystemReason(DWORD code) {
     wchar_t* text = nullptr;
@@ -63,49 +44,68 @@ std::string SystemReason(DWORD code) {
 } // namespace
 
 std::vector<std::uint8_t> PlikPng(const raster::View& obraz) {
-    std::vector<std::uint8_t> raw; // filter byte 0, then R, G, B per pixel, row by row
-    raw.reserve(static_cast<std::size_t>(obraz.height) * (1 + 3 * obraz.width));
+    // The system's own PNG encoder (Windows Imaging Component): 8-bit RGB, rows handed over
+    // as 24-bit BGR, written into a stream in memory.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    struct ComScope {
+        bool owned;
+        ~ComScope() {
+            if (owned) {
+                CoUninitialize();
+            }
+        }
+    } scope{SUCCEEDED(com)};
+    if (FAILED(com) && com != RPC_E_CHANGED_MODE) {
+        return {};
+    }
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(obraz.height) * 3 *
+                                   static_cast<std::size_t>(obraz.width));
+    std::size_t at = 0;
     for (int y = 0; y < obraz.height; ++y) {
-        raw.push_back(0);
         for (int x = 0; x < obraz.width; ++x) {
             const std::uint32_t p = obraz.At(x, y);
-            raw.push_back(static_cast<std::uint8_t>(p >> 16));
-            raw.push_back(static_cast<std::uint8_t>(p >> 8));
-            raw.push_back(static_cast<std::uint8_t>(p));
+            rows[at++] = static_cast<std::uint8_t>(p);
+            rows[at++] = static_cast<std::uint8_t>(p >> 8);
+            rows[at++] = static_cast<std::uint8_t>(p >> 16);
         }
     }
-    std::vector<std::uint8_t> z{0x78, 0x01}; // zlib: deflate, 32 KB window, no dictionary
-    std::uint32_t s1 = 1;
-    std::uint32_t s2 = 0;
-    for (const std::uint8_t b : raw) {
-        s1 = (s1 + b) % 65521u;
-        s2 = (s2 + s1) % 65521u;
+    Com<IWICImagingFactory> factory;
+    Com<IStream> stream;
+    Com<IWICBitmapEncoder> encoder;
+    Com<IWICBitmapFrameEncode> frame;
+    Com<IPropertyBag2> properties;
+    WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+    const auto width = static_cast<UINT>(obraz.width);
+    const auto height = static_cast<UINT>(obraz.height);
+    const bool encoded =
+        SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_PPV_ARGS(&factory.p))) &&
+        SUCCEEDED(CreateStreamOnHGlobal(nullptr, TRUE, &stream.p)) &&
+        SUCCEEDED(factory.p->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder.p)) &&
+        SUCCEEDED(encoder.p->Initialize(stream.p, WICBitmapEncoderNoCache)) &&
+        SUCCEEDED(encoder.p->CreateNewFrame(&frame.p, &properties.p)) &&
+        SUCCEEDED(frame.p->Initialize(properties.p)) &&
+        SUCCEEDED(frame.p->SetSize(width, height)) &&
+        SUCCEEDED(frame.p->SetPixelFormat(&format)) &&
+        IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) &&
+        SUCCEEDED(frame.p->WritePixels(height, width * 3, static_cast<UINT>(rows.size()),
+                                       rows.data())) &&
+        SUCCEEDED(frame.p->Commit()) && SUCCEEDED(encoder.p->Commit());
+    HGLOBAL memory = nullptr;
+    if (!encoded || FAILED(GetHGlobalFromStream(stream.p, &memory))) {
+        return {};
     }
-    for (std::size_t at = 0; at < raw.size() || at == 0;) {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        const bool last = at + n == raw.size();
-        z.push_back(last ? 1 : 0); // a stored block
-        z.push_back(static_cast<std::uint8_t>(n));
-        z.push_back(static_cast<std::uint8_t>(n >> 8));
-        z.push_back(static_cast<std::uint8_t>(~n));
-        z.push_back(static_cast<std::uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                 raw.begin() + static_cast<std::ptrdiff_t>(at + n));
-        at += n;
-        if (last) {
-            break;
-        }
+    STATSTG stat{};
+    if (FAILED(stream.p->Stat(&stat, STATFLAG_NONAME))) {
+        return {};
     }
-    Put32(z, (s2 << 16) | s1);
-
-    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> header;
-    Put32(header, static_cast<std::uint32_t>(obraz.width));
-    Put32(header, static_cast<std::uint32_t>(obraz.height));
-    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, filter 0, no interlace
-    Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", z);
-    Chunk(png, "IEND", {});
+    const auto size = static_cast<std::size_t>(stat.cbSize.QuadPart);
+    const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(memory));
+    if (bytes == nullptr) {
+        return {};
+    }
+    std::vector<std::uint8_t> png(bytes, bytes + size);
+    GlobalUnlock(memory);
     return png;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A bitmap as PNG bytes (8-bit RGB, no interlace, stored deflate blocks: no compression
-// library is linked), and files written whole or not at all.
+// A bitmap as PNG bytes (8-bit RGB) by the system's own encoder, and files written whole or
+// not at all.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 
 namespace orvanta {
 
+// Empty when the system could not encode it.
 std::vector<std::uint8_t> PlikPng(const raster::View& obraz);
 
 // Writes `bajty` to `sciezka` through a temporary file in the same folder that replaces it
