@@ -148,6 +148,9 @@ TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, TSkala skala)
           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
           CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr)),
       k_(okno_, instance, komorki_, skala) {
+    if (okno_ == nullptr) {
+        Zapisz("the window cannot be created (error " + std::to_string(GetLastError()) + ")");
+    }
     // The client size, then the outer size centred on the primary screen.
     RECT r{0, 0, skala(SzerokoscOkna), skala(WysokoscOkna)};
     AdjustWindowRectEx(&r, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FALSE,
@@ -371,7 +374,8 @@ void TfrmOrvanta::ZapiszJako() {
     }
     const TKontrolka& k = k_[liniowa ? "imgWykresFunkcjiLiniowej" : "imgWykresFunkcjiKwadratowej"];
     const std::vector<std::uint8_t> png = PlikPng(k.Bitmapa->View());
-    const std::string powod = png.empty() ? std::string("PNG encoder failed") : ZapiszCalosc(plik, png);
+    const std::string powod =
+        png.empty() ? std::string("PNG encoder failed") : ZapiszCalosc(plik, png);
     if (!powod.empty()) {
         MessageBoxW(okno_, Szeroki(powod).c_str(), L"Orvanta", MB_OK | MB_ICONERROR);
     }
@@ -512,7 +516,8 @@ TSkala SkalaUkladu(TGdiTextCells& komorki) {
     skala.Obraz = std::max(1, (skala.Zmierzona + 6) / 13);
     const std::wstring twarz = komorki.FaceOf(CzcionkaOkna());
     Zapisz("font " + Utf8(twarz) + " \"0\" " + std::to_string(komorki.Width(CzcionkaOkna(), "0")) +
-           "x" + std::to_string(komorki.Height(CzcionkaOkna())) + " dpi " + std::to_string(dpi));
+           "x" + std::to_string(komorki.Height(CzcionkaOkna())) + " dpi " + std::to_string(dpi) +
+           " scaled \"0\" height " + std::to_string(skala.Zmierzona));
     return skala;
 }
 

@@ -85,11 +85,10 @@ std::vector<std::uint8_t> PlikPng(const raster::View& obraz) {
         SUCCEEDED(encoder.p->Initialize(stream.p, WICBitmapEncoderNoCache)) &&
         SUCCEEDED(encoder.p->CreateNewFrame(&frame.p, &properties.p)) &&
         SUCCEEDED(frame.p->Initialize(properties.p)) &&
-        SUCCEEDED(frame.p->SetSize(width, height)) &&
-        SUCCEEDED(frame.p->SetPixelFormat(&format)) &&
+        SUCCEEDED(frame.p->SetSize(width, height)) && SUCCEEDED(frame.p->SetPixelFormat(&format)) &&
         IsEqualGUID(format, GUID_WICPixelFormat24bppBGR) &&
-        SUCCEEDED(frame.p->WritePixels(height, width * 3, static_cast<UINT>(rows.size()),
-                                       rows.data())) &&
+        SUCCEEDED(
+            frame.p->WritePixels(height, width * 3, static_cast<UINT>(rows.size()), rows.data())) &&
         SUCCEEDED(frame.p->Commit()) && SUCCEEDED(encoder.p->Commit());
     HGLOBAL memory = nullptr;
     if (!encoded || FAILED(GetHGlobalFromStream(stream.p, &memory))) {
