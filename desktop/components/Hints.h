@@ -14,6 +14,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "layout/Podpowiedzi.h"
+
 namespace orvanta {
 
 class TControl;
@@ -21,9 +23,9 @@ class TControl;
 class THintController : public QObject {
     Q_OBJECT
 public:
-    static constexpr int PauseMs = 500;
-    static constexpr int ShortPauseMs = 50;
-    static constexpr int HidePauseMs = 2500;
+    static constexpr int PauseMs = PauzaPodpowiedziMs;
+    static constexpr int ShortPauseMs = KrotkaPauzaPodpowiedziMs;
+    static constexpr int HidePauseMs = CzasPodpowiedziMs;
 
     THintController();
 

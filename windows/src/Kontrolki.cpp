@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "graph/Suwak.h"
+#include "layout/Podpowiedzi.h"
 
 namespace orvanta {
 namespace {
@@ -339,9 +340,9 @@ void TKontrolki::DodajPodpowiedz(TKontrolka& k) {
             CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, okno_, nullptr, instance_, nullptr);
-        SendMessageW(podpowiedzi_, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
-        SendMessageW(podpowiedzi_, TTM_SETDELAYTIME, TTDT_RESHOW, 50);
-        SendMessageW(podpowiedzi_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 2500);
+        SendMessageW(podpowiedzi_, TTM_SETDELAYTIME, TTDT_INITIAL, PauzaPodpowiedziMs);
+        SendMessageW(podpowiedzi_, TTM_SETDELAYTIME, TTDT_RESHOW, KrotkaPauzaPodpowiedziMs);
+        SendMessageW(podpowiedzi_, TTM_SETDELAYTIME, TTDT_AUTOPOP, CzasPodpowiedziMs);
     }
     std::wstring tekst = Szeroki(podpowiedz);
     TTTOOLINFOW tool{};
