@@ -11,11 +11,18 @@
 #include <limits>
 #include <type_traits>
 
+// A build whose `long double` is the format may leave the Boost type out
+// (ORVANTA_NATIVE_REAL_ONLY): its headers bring the C++ streams, which a static program
+// file would otherwise carry.
+#if !defined(ORVANTA_NATIVE_REAL_ONLY)
 #include <boost/multiprecision/cpp_bin_float.hpp>
+#endif
 
 namespace orvanta {
 
+#if !defined(ORVANTA_NATIVE_REAL_ONLY)
 using PortableExtended = boost::multiprecision::cpp_bin_float_double_extended;
+#endif
 
 #if !defined(ORVANTA_PORTABLE_REAL) && defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
 using Extended = long double;
