@@ -41,13 +41,26 @@ function factor() {
   return wholeFactor(width, height, devicePixelRatio);
 }
 
+// The factor the graphs are shown at, measured when the window's size or the display's
+// scale changes, never during a slider's step: reading the layout there would make the
+// browser lay out the page again at every step, after the step's own changes.
+let shownFactor = 0;
+let shownRatio = 0;
+function fit() {
+  shownRatio = devicePixelRatio;
+  shownFactor = factor();
+}
+
 function draw(funkcja) {
   const s = graphState(funkcja);
   const image = core.pixels(s);
   const page = pages[funkcja];
   page.stale = false;
   if (image) {
-    show(page.canvas, image, factor(), devicePixelRatio);
+    if (!shownFactor) {
+      fit();
+    }
+    show(page.canvas, image, shownFactor, shownRatio);
   }
   page.canvas.setAttribute('aria-label', core.spokenName(s));
   page.description.textContent = core.spokenDescription(s);
@@ -349,13 +362,23 @@ addEventListener('hashchange', () => {
   drawGraphs();
 });
 
-let lastFactor = factor();
-addEventListener('resize', () => {
-  if (factor() !== lastFactor) {
-    lastFactor = factor();
+// A new window size or display scale (a zoom, the window moved to another screen) may give
+// another factor; the display's scale is watched through a query for the ratio it has now.
+function refit() {
+  const before = [shownFactor, shownRatio];
+  fit();
+  if (shownFactor !== before[0] || shownRatio !== before[1]) {
     drawGraphs();
   }
-});
+}
+function watchRatio() {
+  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+    refit();
+    watchRatio();
+  }, { once: true });
+}
+addEventListener('resize', refit);
+watchRatio();
 
 select(document.getElementById(`tab-${state.funkcja}`), false, false); // draws the graph shown
 drawOtherLater();
