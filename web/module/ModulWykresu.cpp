@@ -41,15 +41,15 @@
 #include "graph/StanWykresu.h"
 #include "graph/Suwak.h"
 #include "labels/KomorkiZTabeli.h"
-#include "module/SumaPunktow.h"
 #include "layout/UkladOkna.h"
+#include "module/SumaPunktow.h"
 #include "raster/Canvas.h"
 #include "raster/PixelBuffer.h"
 #include "texts/OpisWykresu.h"
 #include "texts/OpisWykresuMowiony.h"
 #include "texts/PrzepisFunkcji.h"
-#include "texts/TekstyDzwieku.h"
 #include "texts/TekstyCzytnika.h"
+#include "texts/TekstyDzwieku.h"
 
 namespace orvanta {
 namespace {
