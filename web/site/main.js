@@ -76,11 +76,13 @@ function drawIfStale(funkcja) {
   }
 }
 
+const whenIdle = window.requestIdleCallback ?? ((f) => setTimeout(f, 0));
+const cancelIdle = window.cancelIdleCallback ?? clearTimeout;
 function drawOtherLater() {
   const other = state.funkcja === 'liniowa' ? 'kwadratowa' : 'liniowa';
   pages[other].stale = true;
-  clearTimeout(otherTimer);
-  otherTimer = setTimeout(() => drawIfStale(other), 0);
+  cancelIdle(otherTimer);
+  otherTimer = whenIdle(() => drawIfStale(other), { timeout: 500 });
 }
 
 function drawGraphs() {
@@ -163,8 +165,7 @@ addEventListener('keydown', (e) => {
 });
 
 for (const section of document.querySelectorAll('.function-page')) {
-  const funkcja = section.dataset.function;
-  const page = {
+  pages[section.dataset.function] = {
     canvas: section.querySelector('canvas'),
     description: section.querySelector('.graph p'),
     formula: section.querySelector('.formula'),
@@ -172,7 +173,45 @@ for (const section of document.querySelectorAll('.function-page')) {
     sliders: {},
     stale: true,
   };
-  pages[funkcja] = page;
+}
+const tabs = [...document.querySelectorAll('[role="tab"]')];
+
+// Shows the page of `tab` (the size box only with a function page); returns its section.
+function showTab(tab) {
+  for (const t of tabs) {
+    const chosen = t === tab;
+    t.setAttribute('aria-selected', String(chosen));
+    t.tabIndex = chosen ? 0 : -1;
+    document.getElementById(t.getAttribute('aria-controls')).hidden = !chosen;
+  }
+  const section = document.getElementById(tab.getAttribute('aria-controls'));
+  document.getElementById('size-box').hidden = !section.classList.contains('function-page');
+  return section;
+}
+
+// Resolves once the browser has had a frame to show what is drawn now (or after 100 ms
+// where no frame comes, as in a hidden tab).
+function afterFrame() {
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, 100);
+    requestAnimationFrame(() => setTimeout(() => {
+      clearTimeout(timer);
+      resolve();
+    }, 0));
+  });
+}
+
+// The graph the address names comes first, on its page, with its formula; the sliders,
+// the texts read to a screen reader, the address and the other page's graph follow once
+// the browser has shown it.
+showTab(document.getElementById(`tab-${state.funkcja}`));
+draw(state.funkcja);
+performance.mark('orvanta-first-graph');
+await afterFrame();
+
+for (const section of document.querySelectorAll('.function-page')) {
+  const funkcja = section.dataset.function;
+  const page = pages[funkcja];
   for (const [index, host] of [...section.querySelectorAll('.slider')].entries()) {
     const name = host.dataset.coefficient;
     page.sliders[name] = new Slider(host, {
@@ -268,7 +307,6 @@ for (const box of document.querySelectorAll('fieldset.box')) {
 // Tabs: a click, or Left/Right/Home/End on the tab strip, or the page key anywhere; the
 // size box only on the function pages. After a change the new page says its first
 // content: the formula, or the about page's texts.
-const tabs = [...document.querySelectorAll('[role="tab"]')];
 const pageSentence = core.keySentence(1);
 for (const tab of tabs) {
   tab.setAttribute('aria-description', pageSentence);
@@ -284,14 +322,7 @@ function select(tab, focus, heard = true) {
   if (tab.getAttribute('aria-selected') !== 'true') {
     stopTrace();
   }
-  for (const t of tabs) {
-    const chosen = t === tab;
-    t.setAttribute('aria-selected', String(chosen));
-    t.tabIndex = chosen ? 0 : -1;
-    document.getElementById(t.getAttribute('aria-controls')).hidden = !chosen;
-  }
-  const section = document.getElementById(tab.getAttribute('aria-controls'));
-  document.getElementById('size-box').hidden = !section.classList.contains('function-page');
+  const section = showTab(tab);
   if (section.dataset.function) {
     state.funkcja = section.dataset.function;
     drawIfStale(state.funkcja);
@@ -380,7 +411,7 @@ function watchRatio() {
 addEventListener('resize', refit);
 watchRatio();
 
-select(document.getElementById(`tab-${state.funkcja}`), false, false); // draws the graph shown
+updateAddress();
 drawOtherLater();
 document.documentElement.dataset.ready = 'true';
 // The focus goes to the tab shown once the screen reader has taken in the loaded page
@@ -396,7 +427,6 @@ if (document.readyState === 'complete') {
 } else {
   addEventListener('load', focusTab, { once: true });
 }
-performance.mark('orvanta-first-graph');
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});
