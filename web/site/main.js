@@ -11,9 +11,18 @@ const SETTLE_MS = 300;
 // costs more than a whole step of the graph.
 const ADDRESS_EVERY_MS = 250;
 
+// The room for the graph is read at once, while the module loads: the layout is then the
+// parsed page's, which the browser has laid out already or must lay out anyway, whereas
+// read after the first graph's changes it would be laid out once more before it is shown.
+// A resize before the module is ready reads it again.
+let room = measureRoom();
+const remeasure = () => { room = measureRoom(); };
+addEventListener('resize', remeasure);
+
 // The core's facts (ranges, start values, axis table, slider steps) come with the module,
 // before the address is read and anything is drawn.
 const core = await loadModule();
+removeEventListener('resize', remeasure);
 const { facts } = core;
 // The half-range of both axes for each graph size (index 0 unused).
 const AXES = facts.axes;
@@ -33,12 +42,11 @@ function graphState(funkcja) {
 
 // The room for the graph: the window's width less the page's margins (and, beside the
 // graph, the controls' column), in CSS pixels; the scroll bar's room is never counted.
-function factor() {
+function measureRoom() {
   const narrow = matchMedia('(max-width: 720px)').matches;
   const across = document.documentElement.clientWidth;
-  const width = narrow ? across - 16 : across - 212 - 32;
-  const height = narrow ? Infinity : innerHeight - 80;
-  return wholeFactor(width, height, devicePixelRatio);
+  return { width: narrow ? across - 16 : across - 212 - 32,
+           height: narrow ? Infinity : innerHeight - 80, ratio: devicePixelRatio };
 }
 
 // The factor the graphs are shown at, measured when the window's size or the display's
@@ -47,8 +55,10 @@ function factor() {
 let shownFactor = 0;
 let shownRatio = 0;
 function fit() {
-  shownRatio = devicePixelRatio;
-  shownFactor = factor();
+  const r = room ?? measureRoom();
+  room = null;
+  shownRatio = r.ratio;
+  shownFactor = wholeFactor(r.width, r.height, r.ratio);
 }
 
 function draw(funkcja) {
