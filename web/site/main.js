@@ -49,8 +49,8 @@ function measureRoom() {
            height: narrow ? Infinity : innerHeight - 80, ratio: devicePixelRatio };
 }
 
-// The factor the graphs are shown at, measured when the window's size or the display's
-// scale changes, never during a slider's step: reading the layout there would make the
+// The factor the graphs are shown at, measured when the window is resized, never during a
+// slider's step: reading the layout there would make the
 // browser lay out the page again at every step, after the step's own changes.
 let shownFactor = 0;
 let shownRatio = 0;
@@ -403,8 +403,8 @@ addEventListener('hashchange', () => {
   drawGraphs();
 });
 
-// A new window size or display scale (a zoom, the window moved to another screen) may give
-// another factor; the display's scale is watched through a query for the ratio it has now.
+// A new window size or display scale (a zoom, the window taken to another screen, both of
+// which resize the page's viewport) may give another factor.
 function refit() {
   const before = [shownFactor, shownRatio];
   fit();
@@ -412,14 +412,7 @@ function refit() {
     drawGraphs();
   }
 }
-function watchRatio() {
-  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
-    refit();
-    watchRatio();
-  }, { once: true });
-}
 addEventListener('resize', refit);
-watchRatio();
 
 updateAddress();
 drawOtherLater();
