@@ -50,8 +50,8 @@ function measureRoom() {
 }
 
 // The factor the graphs are shown at, measured when the window is resized, never during a
-// slider's step: reading the layout there would make the
-// browser lay out the page again at every step, after the step's own changes.
+// slider's step: reading the layout there would make the browser lay out the page again at
+// every step, after the step's own changes.
 let shownFactor = 0;
 let shownRatio = 0;
 function fit() {
@@ -217,6 +217,7 @@ function afterFrame() {
 showTab(document.getElementById(`tab-${state.funkcja}`));
 draw(state.funkcja);
 performance.mark('orvanta-first-graph');
+addEventListener('resize', refit);
 await afterFrame();
 
 for (const section of document.querySelectorAll('.function-page')) {
@@ -404,7 +405,8 @@ addEventListener('hashchange', () => {
 });
 
 // A new window size or display scale (a zoom, the window taken to another screen, both of
-// which resize the page's viewport) may give another factor.
+// which resize the page's viewport) may give another factor; listened to from the first
+// graph on.
 function refit() {
   const before = [shownFactor, shownRatio];
   fit();
@@ -412,7 +414,6 @@ function refit() {
     drawGraphs();
   }
 }
-addEventListener('resize', refit);
 
 updateAddress();
 drawOtherLater();
