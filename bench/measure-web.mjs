@@ -50,7 +50,9 @@ try {
   page.on('response', record);
   chromium.browser.on('targetcreated', async (t) => {
     if (t.type() === 'service_worker') {
-      const worker = await t.worker();
+      // The worker of a visit that has already been closed may be gone before it is
+      // attached to; that must not end the measurement.
+      const worker = await t.worker().catch(() => null);
       worker?.client?.on?.('Network.responseReceived', () => {});
     }
   });

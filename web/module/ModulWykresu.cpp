@@ -30,7 +30,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -42,15 +41,15 @@
 #include "graph/StanWykresu.h"
 #include "graph/Suwak.h"
 #include "labels/KomorkiZTabeli.h"
-#include "module/SumaPunktow.h"
 #include "layout/UkladOkna.h"
+#include "module/SumaPunktow.h"
 #include "raster/Canvas.h"
 #include "raster/PixelBuffer.h"
 #include "texts/OpisWykresu.h"
 #include "texts/OpisWykresuMowiony.h"
 #include "texts/PrzepisFunkcji.h"
-#include "texts/TekstyDzwieku.h"
 #include "texts/TekstyCzytnika.h"
+#include "texts/TekstyDzwieku.h"
 
 namespace orvanta {
 namespace {
@@ -322,11 +321,14 @@ const std::int16_t* orvanta_trace(int funkcja, int a, int b, int c, int rozmiar)
 }
 
 const char* orvanta_curve_digest() {
+    // "%016llx %llu", written without the C library's formatted output, which would bring
+    // its whole formatter (floating point included) into the module the page loads.
     const SumaPunktow suma = PoliczSumePunktow<Extended>(SzerokoscWykresu, WysokoscWykresu);
-    char text[64];
-    std::snprintf(text, sizeof text, "%016llx %llu", static_cast<unsigned long long>(suma.skrot),
-                  static_cast<unsigned long long>(suma.liczba));
-    return Zwroc(text);
+    std::string text(16, '0');
+    for (int i = 15, shift = 0; i >= 0; --i, shift += 4) {
+        text[static_cast<std::size_t>(i)] = "0123456789abcdef"[(suma.skrot >> shift) & 0xF];
+    }
+    return Zwroc(text + " " + std::to_string(suma.liczba));
 }
 
 } // extern "C"

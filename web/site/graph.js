@@ -82,14 +82,22 @@ export function wholeFactor(width, height, ratio) {
 
 // Shows `image` on `canvas` at k device pixels per graph pixel: the backing store has the
 // device pixels, each graph pixel copied to a k × k square (no smoothing).
+// Each canvas's factor, ratio and context as last shown: its size and style are written
+// only when they change.
+const shown = new WeakMap();
 export function show(canvas, image, k, ratio) {
-  if (canvas.width !== WIDTH * k || canvas.height !== HEIGHT * k) {
-    canvas.width = WIDTH * k;
-    canvas.height = HEIGHT * k;
+  let last = shown.get(canvas);
+  if (!last || last.k !== k || last.ratio !== ratio) {
+    if (canvas.width !== WIDTH * k || canvas.height !== HEIGHT * k) {
+      canvas.width = WIDTH * k;
+      canvas.height = HEIGHT * k;
+    }
+    canvas.style.width = `${(WIDTH * k) / ratio}px`;
+    canvas.style.height = `${(HEIGHT * k) / ratio}px`;
+    last = { k, ratio, ctx: canvas.getContext('2d', { alpha: false }) };
+    shown.set(canvas, last);
   }
-  canvas.style.width = `${(WIDTH * k) / ratio}px`;
-  canvas.style.height = `${(HEIGHT * k) / ratio}px`;
-  const ctx = canvas.getContext('2d', { alpha: false });
+  const { ctx } = last;
   if (k === 1) {
     ctx.putImageData(image, 0, 0);
     return;

@@ -11,9 +11,18 @@ const SETTLE_MS = 300;
 // costs more than a whole step of the graph.
 const ADDRESS_EVERY_MS = 250;
 
+// The room for the graph is read at once, while the module loads: the layout is then the
+// parsed page's, which the browser has laid out already or must lay out anyway, whereas
+// read after the first graph's changes it would be laid out once more before it is shown.
+// A resize before the module is ready reads it again.
+let room = measureRoom();
+const remeasure = () => { room = measureRoom(); };
+addEventListener('resize', remeasure);
+
 // The core's facts (ranges, start values, axis table, slider steps) come with the module,
 // before the address is read and anything is drawn.
 const core = await loadModule();
+removeEventListener('resize', remeasure);
 const { facts } = core;
 // The half-range of both axes for each graph size (index 0 unused).
 const AXES = facts.axes;
@@ -33,12 +42,23 @@ function graphState(funkcja) {
 
 // The room for the graph: the window's width less the page's margins (and, beside the
 // graph, the controls' column), in CSS pixels; the scroll bar's room is never counted.
-function factor() {
+function measureRoom() {
   const narrow = matchMedia('(max-width: 720px)').matches;
   const across = document.documentElement.clientWidth;
-  const width = narrow ? across - 16 : across - 212 - 32;
-  const height = narrow ? Infinity : innerHeight - 80;
-  return wholeFactor(width, height, devicePixelRatio);
+  return { width: narrow ? across - 16 : across - 212 - 32,
+           height: narrow ? Infinity : innerHeight - 80, ratio: devicePixelRatio };
+}
+
+// The factor the graphs are shown at, measured when the window is resized, never during a
+// slider's step: reading the layout there would make the browser lay out the page again at
+// every step, after the step's own changes.
+let shownFactor = 0;
+let shownRatio = 0;
+function fit() {
+  const r = room ?? measureRoom();
+  room = null;
+  shownRatio = r.ratio;
+  shownFactor = wholeFactor(r.width, r.height, r.ratio);
 }
 
 function draw(funkcja) {
@@ -47,7 +67,10 @@ function draw(funkcja) {
   const page = pages[funkcja];
   page.stale = false;
   if (image) {
-    show(page.canvas, image, factor(), devicePixelRatio);
+    if (!shownFactor) {
+      fit();
+    }
+    show(page.canvas, image, shownFactor, shownRatio);
   }
   page.canvas.setAttribute('aria-label', core.spokenName(s));
   page.description.textContent = core.spokenDescription(s);
@@ -63,11 +86,13 @@ function drawIfStale(funkcja) {
   }
 }
 
+const whenIdle = window.requestIdleCallback ?? ((f) => setTimeout(f, 0));
+const cancelIdle = window.cancelIdleCallback ?? clearTimeout;
 function drawOtherLater() {
   const other = state.funkcja === 'liniowa' ? 'kwadratowa' : 'liniowa';
   pages[other].stale = true;
-  clearTimeout(otherTimer);
-  otherTimer = setTimeout(() => drawIfStale(other), 0);
+  cancelIdle(otherTimer);
+  otherTimer = whenIdle(() => drawIfStale(other), { timeout: 500 });
 }
 
 function drawGraphs() {
@@ -150,8 +175,7 @@ addEventListener('keydown', (e) => {
 });
 
 for (const section of document.querySelectorAll('.function-page')) {
-  const funkcja = section.dataset.function;
-  const page = {
+  pages[section.dataset.function] = {
     canvas: section.querySelector('canvas'),
     description: section.querySelector('.graph p'),
     formula: section.querySelector('.formula'),
@@ -159,7 +183,46 @@ for (const section of document.querySelectorAll('.function-page')) {
     sliders: {},
     stale: true,
   };
-  pages[funkcja] = page;
+}
+const tabs = [...document.querySelectorAll('[role="tab"]')];
+
+// Shows the page of `tab` (the size box only with a function page); returns its section.
+function showTab(tab) {
+  for (const t of tabs) {
+    const chosen = t === tab;
+    t.setAttribute('aria-selected', String(chosen));
+    t.tabIndex = chosen ? 0 : -1;
+    document.getElementById(t.getAttribute('aria-controls')).hidden = !chosen;
+  }
+  const section = document.getElementById(tab.getAttribute('aria-controls'));
+  document.getElementById('size-box').hidden = !section.classList.contains('function-page');
+  return section;
+}
+
+// Resolves once the browser has had a frame to show what is drawn now (or after 100 ms
+// where no frame comes, as in a hidden tab).
+function afterFrame() {
+  return new Promise((resolve) => {
+    const timer = setTimeout(resolve, 100);
+    requestAnimationFrame(() => setTimeout(() => {
+      clearTimeout(timer);
+      resolve();
+    }, 0));
+  });
+}
+
+// The graph the address names comes first, on its page, with its formula; the sliders,
+// the texts read to a screen reader, the address and the other page's graph follow once
+// the browser has shown it.
+showTab(document.getElementById(`tab-${state.funkcja}`));
+draw(state.funkcja);
+performance.mark('orvanta-first-graph');
+addEventListener('resize', refit);
+await afterFrame();
+
+for (const section of document.querySelectorAll('.function-page')) {
+  const funkcja = section.dataset.function;
+  const page = pages[funkcja];
   for (const [index, host] of [...section.querySelectorAll('.slider')].entries()) {
     const name = host.dataset.coefficient;
     page.sliders[name] = new Slider(host, {
@@ -255,7 +318,6 @@ for (const box of document.querySelectorAll('fieldset.box')) {
 // Tabs: a click, or Left/Right/Home/End on the tab strip, or the page key anywhere; the
 // size box only on the function pages. After a change the new page says its first
 // content: the formula, or the about page's texts.
-const tabs = [...document.querySelectorAll('[role="tab"]')];
 const pageSentence = core.keySentence(1);
 for (const tab of tabs) {
   tab.setAttribute('aria-description', pageSentence);
@@ -271,14 +333,7 @@ function select(tab, focus, heard = true) {
   if (tab.getAttribute('aria-selected') !== 'true') {
     stopTrace();
   }
-  for (const t of tabs) {
-    const chosen = t === tab;
-    t.setAttribute('aria-selected', String(chosen));
-    t.tabIndex = chosen ? 0 : -1;
-    document.getElementById(t.getAttribute('aria-controls')).hidden = !chosen;
-  }
-  const section = document.getElementById(tab.getAttribute('aria-controls'));
-  document.getElementById('size-box').hidden = !section.classList.contains('function-page');
+  const section = showTab(tab);
   if (section.dataset.function) {
     state.funkcja = section.dataset.function;
     drawIfStale(state.funkcja);
@@ -349,15 +404,18 @@ addEventListener('hashchange', () => {
   drawGraphs();
 });
 
-let lastFactor = factor();
-addEventListener('resize', () => {
-  if (factor() !== lastFactor) {
-    lastFactor = factor();
+// A new window size or display scale (a zoom, the window taken to another screen, both of
+// which resize the page's viewport) may give another factor; listened to from the first
+// graph on.
+function refit() {
+  const before = [shownFactor, shownRatio];
+  fit();
+  if (shownFactor !== before[0] || shownRatio !== before[1]) {
     drawGraphs();
   }
-});
+}
 
-select(document.getElementById(`tab-${state.funkcja}`), false, false); // draws the graph shown
+updateAddress();
 drawOtherLater();
 document.documentElement.dataset.ready = 'true';
 // The focus goes to the tab shown once the screen reader has taken in the loaded page
@@ -373,7 +431,6 @@ if (document.readyState === 'complete') {
 } else {
   addEventListener('load', focusTab, { once: true });
 }
-performance.mark('orvanta-first-graph');
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -148,7 +148,10 @@ test('no control covers another at any scale and window width; the graph stays w
             // On the screen, where the whole graph is in the window. Headless chromium
             // resamples a canvas whose device size is not a whole multiple of its CSS
             // size (k = 1 at ratio 1.25, say): there those layouts are known to miss and
-            // marked to do; firefox-esr shows every one exactly.
+            // marked to do; firefox-esr shows every one exactly. The page cannot snap the
+            // canvas to device pixels there: the layout places and sizes boxes in 64ths of a
+            // CSS pixel, which miss a device pixel of 0.8 CSS pixels, and a canvas moved
+            // onto whole device pixels by a transform still showed its last column blended.
             if (graph.fitsAcross) {
               const known = BROWSER === 'chromium' && !Number.isInteger(k / scale);
               await st.test(`${tab} on the screen`, { todo: known && 'resampled by chromium' },

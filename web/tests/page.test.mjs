@@ -244,12 +244,15 @@ test('"Zapisz wykres" downloads the desktop\'s PNG', async () => {
   }
 });
 
+// Ratio, viewport and k: the largest whole k for which the graph's 465k × 433k device pixels
+// fit the room beside the controls (the viewport less 244 CSS pixels across and 80 down);
+// narrow: the width only. Read in order, each row changes the window's size, the second
+// alone (headless chromium tells a page of a new ratio only together with a new size).
+const FACTORS = [[1, 1024, 768, 1], [1, 1600, 1200, 2], [2, 400, 800, 1], [1.5, 1024, 768, 2],
+                 [3, 400, 800, 2], [2, 1024, 768, 3], [3, 1280, 1000, 6]];
+
 test('the graph is crisp at every device pixel ratio, the largest whole factor that fits', async (t) => {
-  // k: the largest whole k for which the graph's 465k × 433k device pixels fit the room beside the
-  // controls (the viewport less 244 CSS pixels across and 80 down); narrow: the width only.
-  const rows = [[1, 1024, 768, 1], [1.5, 1024, 768, 2], [2, 1024, 768, 3], [3, 1280, 1000, 6],
-                [1, 1600, 1200, 2], [2, 400, 800, 1], [3, 400, 800, 2]];
-  for (const [ratio, width, height, k] of rows) {
+  for (const [ratio, width, height, k] of FACTORS) {
     await t.test(`ratio ${ratio}, ${width} × ${height}`, async () => {
       const page = await site.browser.open(site.server.url, { width, height, ratio });
       const shown = await canvasPixels(page);
@@ -264,6 +267,20 @@ test('the graph is crisp at every device pixel ratio, the largest whole factor t
       await page.close();
     });
   }
+});
+
+test('a window resized or taken to another display scale shows the graph at its new factor', async () => {
+  const page = await site.browser.open(site.server.url);
+  for (const [ratio, width, height, k] of FACTORS) {
+    await page.setViewport({ width, height, deviceScaleFactor: ratio });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const shown = await canvasPixels(page);
+    assert.equal(shown.k, k, `ratio ${ratio}, ${width} × ${height}`);
+    assert.ok(Math.abs(shown.cssWidth * ratio - WIDTH * k) < 0.01,
+              `ratio ${ratio}, ${width} × ${height}: one backing pixel per device pixel`);
+  }
+  await assertGraph(page, { f: 'liniowa', a: 2, b: 3, size: 6 });
+  await page.close();
 });
 
 test('on a narrow screen the controls lie under the graph', async () => {
