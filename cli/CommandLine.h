@@ -1,7 +1,7 @@
 #pragma once
-// The desktop program's command line: the parsing is the core's (commandline/WierszPolecen.h), and
-// without arguments the program opens its window (the toolkit receives only the program
-// name, so no toolkit option can change the window).
+// The desktop program's command line. The parsing is the core's
+// (commandline/WierszPolecen.h); without arguments the program opens its window (the
+// toolkit receives only the program name, so no toolkit option can change the window).
 
 #include <string>
 
