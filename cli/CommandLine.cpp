@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 #include "ZapisWykresu.h"
 
@@ -34,11 +33,7 @@ int RunWithoutWindow(const CommandLine& command, char* programName) {
         if (reason.empty()) {
             return EXIT_SUCCESS;
         }
-        const std::string where = command.output == "-"
-                                      ? std::string("standard output")
-                                      : Quoted(command.output, std::string_view::npos);
-        std::fprintf(stderr, "orvanta: cannot write the PNG to %s: %s\n", where.c_str(),
-                     reason.c_str());
+        std::fprintf(stderr, "orvanta: %s\n", CannotWrite(command.output, "PNG", reason).c_str());
         return 2;
     }
     case Action::Sound: {
@@ -46,11 +41,7 @@ int RunWithoutWindow(const CommandLine& command, char* programName) {
         if (reason.empty()) {
             return EXIT_SUCCESS;
         }
-        const std::string where = command.output == "-"
-                                      ? std::string("standard output")
-                                      : Quoted(command.output, std::string_view::npos);
-        std::fprintf(stderr, "orvanta: cannot write the WAV to %s: %s\n", where.c_str(),
-                     reason.c_str());
+        std::fprintf(stderr, "orvanta: %s\n", CannotWrite(command.output, "WAV", reason).c_str());
         return 2;
     }
     case Action::Window:

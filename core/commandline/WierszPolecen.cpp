@@ -131,6 +131,12 @@ CommandLine ParseGraph(int argc, const char* const* argv, int first, Action acti
 
 } // namespace
 
+std::string CannotWrite(const std::string& output, const char* what, const std::string& reason) {
+    const std::string where =
+        output == "-" ? std::string("standard output") : Quoted(output, std::string_view::npos);
+    return std::string("cannot write the ") + what + " to " + where + ": " + reason;
+}
+
 std::string Quoted(std::string_view arg, std::size_t longest) {
     std::string text;
     for (const char ch : arg.substr(0, longest)) {

@@ -31,6 +31,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // the line) become '?', and one longer than `longest` bytes is cut ("…").
 std::string Quoted(std::string_view arg, std::size_t longest = 60);
 
+// The one line (without the program's name) saying that the `what` ("PNG", "WAV") could not
+// be written to `output` ("-": standard output) for `reason`.
+std::string CannotWrite(const std::string& output, const char* what, const std::string& reason);
+
 // The usage that --help prints.
 std::string UsageText();
 

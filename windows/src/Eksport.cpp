@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include "Png.h"
 #include "graph/RysunekWykresu.h"
@@ -33,11 +32,7 @@ int Write(const CommandLine& command, const std::vector<std::uint8_t>& bajty, co
     if (reason.empty()) {
         return EXIT_SUCCESS;
     }
-    const std::string where = command.output == "-"
-                                  ? std::string("standard output")
-                                  : Quoted(command.output, std::string_view::npos);
-    std::fprintf(stderr, "orvanta: cannot write the %s to %s: %s\n", what, where.c_str(),
-                 reason.c_str());
+    std::fprintf(stderr, "orvanta: %s\n", CannotWrite(command.output, what, reason).c_str());
     return 2;
 }
 
