@@ -14,7 +14,7 @@ CMAKE      ?= cmake
 # Compiler cache when the machine has one: the two builds and repeated runs share objects.
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps deps-run build program run test test-main test-asan asan fuzz-build test-fuzz \
+.PHONY: all deps deps-run build program run check test test-main test-asan asan fuzz-build test-fuzz \
         fuzz bench package install format clean web web-run windows test-windows
 
 all: build
@@ -39,6 +39,14 @@ program: $(BUILD)/CMakeCache.txt
 
 run: deps-run program
 	$(BUILD)/orvanta
+
+# The quick loop after an edit: the tests that need no real client (the core, the desktop's
+# units, the window offscreen, the command line), built and run side by side, one line per
+# failure. It installs nothing: run `make test` (or `make deps`) once first.
+check: $(BUILD)/CMakeCache.txt
+	@$(CMAKE) -S . -B $(BUILD) >/dev/null
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target check-programs
+	scripts/run-checks $(BUILD) $(JOBS)
 
 test: deps build test-main test-asan test-fuzz test-windows
 

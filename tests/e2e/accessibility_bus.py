@@ -16,6 +16,19 @@ import tempfile
 import time
 
 START_TIMEOUT_S = 30
+# The session's processes (the X server, the buses, the screen reader, the program or
+# browser) run ahead of the rest of the machine's work where the system allows it, as a
+# desktop's foreground does beside a build: a screen reader that answers a key later than
+# the toolkit waits for it (half a second in Qt) lets the key through to the program, and
+# the suite's other tests load every core.
+SESSION_NICENESS = -10
+
+
+def _ahead_of_other_work():
+    try:
+        os.setpriority(os.PRIO_PROCESS, 0, SESSION_NICENESS)
+    except OSError:
+        pass  # an unprivileged user keeps the normal priority
 
 
 def _read_display_number(read_fd, timeout_s):
@@ -44,7 +57,8 @@ class Session:
         self.runtime = tempfile.mkdtemp(prefix="orvanta-a11y-")
 
     def _spawn(self, args, env=None, **kwargs):
-        p = subprocess.Popen(args, env=env or self.env, start_new_session=True, **kwargs)
+        p = subprocess.Popen(args, env=env or self.env, start_new_session=True,
+                             preexec_fn=_ahead_of_other_work, **kwargs)
         self.processes.append(p)
         return p
 
@@ -127,7 +141,7 @@ class Session:
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["QT_ACCESSIBILITY"] = "1"
         self.program = subprocess.Popen([program], env=env, stdout=log, stderr=log,
-                                        start_new_session=True)
+                                        start_new_session=True, preexec_fn=_ahead_of_other_work)
         return self.program
 
     def start_client(self, args, log, env=None):

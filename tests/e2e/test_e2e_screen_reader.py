@@ -11,7 +11,6 @@ speech file, Orca's debug log and the program's output are left when a check fai
 import os
 import re
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -97,19 +96,16 @@ class ScreenReader(HeardSteps, unittest.TestCase):
             try:
                 cls.session.start()
                 break
-            except Exception:
-                cls.keep_artifacts()
+            except Exception as error:
+                cls.keep_artifacts(f"-start-{attempt + 1}")
                 cls.session.stop()
                 if attempt == 1:
                     raise
+                print(f"RETRY the session's start: {error}", flush=True)
         try:
             cls.log = open(os.path.join(cls.artifacts, "screen-reader-program.log"), "w")
             cls.session.start_program(os.environ["ORVANTA_E2E_PROGRAM"], cls.log)
-            found = cls.session.xdotool("search", "--sync", "--name", "^Orvanta ©")
-            ids = found.stdout.split()
-            if not ids:
-                raise RuntimeError("no program window on the X server")
-            cls.window = ids[0]
+            cls.window = cls.session.wait_for_window("^Orvanta ©")
             # Orca presents the window and its focused tab once it sees the window become
             # active; on a loaded machine it may miss the first activation: activated again,
             # the window is presented.
@@ -118,16 +114,20 @@ class ScreenReader(HeardSteps, unittest.TestCase):
                 if cls.session.wait_for_speech(
                         lambda lines: any("Funkcja liniowa" in line for line in lines), 20):
                     break
+                print("RETRY the window's activation: Orca did not present it", flush=True)
                 cls.session.xdotool("windowminimize", "--sync", cls.window)
-                time.sleep(1)
+                cls.session.wait_until_quiet(others=(cls.session.program,))
             else:
                 raise RuntimeError("Orca did not present the program: "
                                    + repr(cls.session.utterances()))
-            time.sleep(1)
+            cls.session.wait_until_quiet(others=(cls.session.program,))
         except Exception:
             cls.keep_artifacts()
             cls.session.stop()
             raise
+
+    def clients(self):
+        return (self.session.program,)
 
     @classmethod
     def tearDownClass(cls):

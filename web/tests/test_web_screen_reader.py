@@ -23,12 +23,12 @@ import shutil
 import sys
 import tempfile
 import threading
-import time
 import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
-from screen_reader import HeardSteps, SpeakingSession  # noqa: E402
+from screen_reader import (STEP_QUIET_S, WAIT_S, HeardSteps,  # noqa: E402
+                           SpeakingSession)
 
 SITE = os.path.abspath(os.environ.get("ORVANTA_SITE", os.path.join(ROOT, "build-web")))
 # From the page's load (Orca says it has finished loading, naming the page) to the focused
@@ -146,29 +146,43 @@ class PageHeard(HeardSteps, unittest.TestCase):
             ("127.0.0.1", 0), functools.partial(_Site, directory=SITE))
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
         url = f"http://127.0.0.1:{cls.server.server_address[1]}/"
-        cls.profile = tempfile.mkdtemp(prefix="orvanta-chromium-")
+        cls.log = open(os.path.join(cls.artifacts, f"{cls.artifacts_prefix}.log"), "w")
+        # A real client starting beside other tests now and then fails to come up (Orca
+        # not speaking, the page not presented): one more try in a fresh session, printed.
+        for attempt in range(2):
+            try:
+                cls._start(url)
+                break
+            except Exception as error:
+                cls.keep_artifacts(f"-start-{attempt + 1}")
+                cls.session.stop()
+                shutil.rmtree(cls.profile, ignore_errors=True)
+                if attempt == 1:
+                    cls.server.shutdown()
+                    cls.log.close()
+                    raise
+                print(f"RETRY the session's start: {error}", flush=True)
+
+    @classmethod
+    def _start(cls, url):
+        cls.profile = tempfile.mkdtemp(prefix=f"orvanta-{cls.browser}-")
         cls.session = SpeakingSession()
-        try:
-            cls.session.start()
-            # The pointer in the screen's corner, off the browser's window: no hover card or
-            # hint comes up while keys are pressed.
-            cls.session.xdotool("mousemove", "1279", "1023")
-            cls.log = open(os.path.join(cls.artifacts, f"{cls.artifacts_prefix}.log"), "w")
-            args, env = BROWSERS[cls.browser](cls.profile, url)
-            cls.session.start_client(args, cls.log, env)
-            # Finely timed: the landing is judged by when its words were first heard.
-            if not cls.session.wait_for_speech(
-                    lambda lines: any("Funkcja liniowa zakładka" in line for line in lines),
-                    90, every=0.05):
-                raise RuntimeError("the page's focused tab was not heard: "
-                                   + repr(cls.session.utterances()))
-            time.sleep(3)
-        except Exception:
-            cls.keep_artifacts()
-            cls.session.stop()
-            cls.server.shutdown()
-            shutil.rmtree(cls.profile, ignore_errors=True)
-            raise
+        cls.session.start()
+        # The pointer in the screen's corner, off the browser's window: no hover card or
+        # hint comes up while keys are pressed.
+        cls.session.xdotool("mousemove", "1279", "1023")
+        args, env = BROWSERS[cls.browser](cls.profile, url)
+        cls.browser_process = cls.session.start_client(args, cls.log, env)
+        # Finely timed: the landing is judged by when its words were first heard.
+        if not cls.session.wait_for_speech(
+                lambda lines: any("Funkcja liniowa zakładka" in line for line in lines),
+                WAIT_S, every=0.05):
+            raise RuntimeError("the page's focused tab was not heard: "
+                               + repr(cls.session.utterances()))
+        cls.session.wait_until_quiet(quiet_s=STEP_QUIET_S, others=(cls.browser_process,))
+
+    def clients(self):
+        return (self.browser_process,)
 
     @classmethod
     def tearDownClass(cls):
