@@ -111,6 +111,12 @@ package: deps-run program
 install: program
 	$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
 
+# Every artefact of the current commit, the same bytes wherever it is built, with
+# SHA256SUMS, in dist/orvanta-<version>/ (README: Releases).
+.PHONY: release
+release: deps
+	scripts/make-release
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 

@@ -1,8 +1,10 @@
 # Debian's hardening flags (dpkg-buildflags, every hardening feature on) for the optimised
 # builds, so the program that is tested is the program that is packaged: stack
 # protector, fortified C library calls, format-string checks, read-only relocations
-# bound at start-up. The optimisation and debug levels stay those of the build type, and
-# paths are not remapped. Without dpkg-buildflags (not a Debian system) nothing changes.
+# bound at start-up. The optimisation and debug levels stay those of the build type; the
+# path map dpkg-buildflags gives (for the folder it runs in) is left out: the paths are
+# mapped by cmake/Reproducible.cmake. Without dpkg-buildflags (not a Debian system) nothing
+# changes.
 
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT DPKG_BUILDFLAGS)

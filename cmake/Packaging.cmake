@@ -27,6 +27,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 # `cpack -B <dir>` writes elsewhere (the packaging test does, into a scratch directory).
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}")
 set(CPACK_STRIP_FILES ON)
+# The package's folders are rwxr-xr-x whatever the builder's umask: the staged folders are
+# made under it (under 077 they were private, and the package's users could not reach the
+# player module or the documentation), so they are set once staged. With
+# SOURCE_DATE_EPOCH set (make release), cpack dates every member with it. So the package
+# is the same bytes wherever, whenever and by whomever built.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageFolderModes.cmake)
 
 set(CPACK_DEBIAN_PACKAGE_NAME "orvanta")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

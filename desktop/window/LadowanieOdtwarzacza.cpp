@@ -1,6 +1,7 @@
-// Finds and loads the player module: first where the installed program keeps it (a
-// folder given relative to the program's own, so that any installation prefix works),
-// then in the build tree, for the program and the tests run from there.
+// Finds and loads the player module: first where the installed program keeps it, then in
+// the build tree, for the program and the tests run from there. Every folder is given
+// relative to the program's own, so that any installation prefix works and the program
+// names no folder of the machine it was built on.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,20 +9,22 @@
 
 #include "OdtwarzaczSladu.h"
 
-#if !defined(ORVANTA_PLAYER_FROM_BINDIR) || !defined(ORVANTA_PLAYER_BUILD_DIR) ||                  \
-    !defined(ORVANTA_PLAYER_NAME)
+#if !defined(ORVANTA_PLAYER_FROM_BINDIR) || !defined(ORVANTA_PLAYER_FROM_BUILD_PROGRAM) ||         \
+    !defined(ORVANTA_PLAYER_FROM_BUILD_TESTS) || !defined(ORVANTA_PLAYER_NAME)
 #error "the build defines where the player module is"
 #endif
 
 namespace orvanta {
 
 std::unique_ptr<OdtwarzaczSladu> UtworzOdtwarzacz(QString* powod) {
-    const QStringList foldery = {QDir(QCoreApplication::applicationDirPath())
-                                     .filePath(QStringLiteral(ORVANTA_PLAYER_FROM_BINDIR)),
-                                 QStringLiteral(ORVANTA_PLAYER_BUILD_DIR)};
+    const QDir programu(QCoreApplication::applicationDirPath());
+    const QStringList foldery = {QStringLiteral(ORVANTA_PLAYER_FROM_BINDIR),
+                                 QStringLiteral(ORVANTA_PLAYER_FROM_BUILD_PROGRAM),
+                                 QStringLiteral(ORVANTA_PLAYER_FROM_BUILD_TESTS)};
     QString bledy;
     for (const QString& folder : foldery) {
-        const QString plik = QDir(folder).filePath(QStringLiteral(ORVANTA_PLAYER_NAME));
+        const QString plik =
+            QDir(programu.filePath(folder)).filePath(QStringLiteral(ORVANTA_PLAYER_NAME));
         if (!QFileInfo::exists(plik)) {
             continue;
         }
