@@ -14,7 +14,7 @@ CMAKE      ?= cmake
 # Compiler cache when the machine has one: the two builds and repeated runs share objects.
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps deps-run build program run check test test-main test-asan asan fuzz-build test-fuzz \
+.PHONY: all deps deps-run build program run check test test-main test-release test-asan asan fuzz-build test-fuzz \
         fuzz bench package install format clean web web-run windows test-windows
 
 all: build
@@ -48,10 +48,17 @@ check: $(BUILD)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target check-programs
 	scripts/run-checks $(BUILD) $(JOBS)
 
-test: deps build test-main test-asan test-fuzz test-windows
+test: deps build test-main test-asan test-fuzz test-windows test-release
 
+# Every test of the build but the release's, side by side.
 test-main: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 900
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 900 \
+	  -LE '^release$$'
+
+# The release built twice alike: two whole cross-compilations and two browser builds, a
+# step of its own so that they do not load the machine under the real-client tests.
+test-release: build
+	cd $(BUILD) && ctest --output-on-failure --timeout 1800 -L '^release$$'
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTA_SANITIZE=ON -DORVANTA_BENCH=OFF $(LAUNCHER)
@@ -59,12 +66,15 @@ $(ASAN_BUILD)/CMakeCache.txt:
 asan: $(ASAN_BUILD)/CMakeCache.txt
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 
+# The sanitizer pass: every test that runs the program's own code, the accessibility tree over
+# the real bus included; not what the screen reader makes of it (e2e.screen_reader judges
+# Orca's speech, from the same program paths that e2e.accessibility reads here).
 test-asan: asan
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) --timeout 1800
+	  ctest --output-on-failure -j $(JOBS) --timeout 1800 -E '^e2e\.screen_reader$$'
 
 # The drawing-surface fuzz target, built with clang (libFuzzer) in a build of its own.
 $(FUZZ_BUILD)/CMakeCache.txt:
