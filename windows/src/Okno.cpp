@@ -244,6 +244,9 @@ void TfrmOrvanta::ZmienGestosc(int dpi, const RECT* proponowany) {
     k_.Przeloz(SkalaUkladu(komorki_, dpi));
     UmiescWykladnik();
     UstawRozmiar(proponowany);
+    // painted at the new scale before anything else happens
+    RedrawWindow(okno_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     ZapiszUklad();
 }
 
