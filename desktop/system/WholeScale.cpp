@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <cmath>
 
+#include "layout/SkalaCalkowita.h"
+
 namespace orvanta {
 
 std::optional<QByteArray> WholeScaleFactor(const QByteArray& value) {
@@ -13,7 +15,7 @@ std::optional<QByteArray> WholeScaleFactor(const QByteArray& value) {
         return std::nullopt;
     }
     // As the toolkit's own rounding: halves away from zero, so 1.5 → 2 and 2.5 → 3.
-    const double whole = std::max(1.0, std::round(factor));
+    const double whole = SkalaCalkowita(factor);
     if (whole == factor) {
         return std::nullopt;
     }

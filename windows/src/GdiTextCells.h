@@ -34,10 +34,16 @@ public:
     // The face GDI really gives for `font` (the name asked for may be substituted).
     std::wstring FaceOf(const TFontSpec& font);
 
+    // The extra width of a synthesized bold or italic face (ink beyond the advance).
+    int Overhang(const TFontSpec& font);
+    // The character set `face` is asked for in: Central European where the face has it.
+    int Charset(const std::string& face);
+
 private:
     using Key = std::tuple<std::string, int, bool, int>;
     HDC dc_;
     std::map<Key, HFONT> fonts_;
+    std::map<std::string, int> charsets_;
 };
 
 } // namespace orvanta

@@ -14,14 +14,14 @@ bool MaUchwyt(DWORD which) {
 
 } // namespace
 
-void PolaczZKonsola() {
+bool PolaczZKonsola() {
     const bool out = MaUchwyt(STD_OUTPUT_HANDLE);
     const bool err = MaUchwyt(STD_ERROR_HANDLE);
     if (out && err) {
-        return;
+        return true;
     }
     if (AttachConsole(ATTACH_PARENT_PROCESS) == 0) {
-        return;
+        return err;
     }
     if (!out) {
         std::freopen("CONOUT$", "w", stdout);
@@ -29,6 +29,7 @@ void PolaczZKonsola() {
     if (!err) {
         std::freopen("CONOUT$", "w", stderr);
     }
+    return true;
 }
 
 } // namespace orvanta

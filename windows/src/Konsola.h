@@ -5,6 +5,8 @@
 
 namespace orvanta {
 
-void PolaczZKonsola();
+// True when the standard error stream can be written (a handle of its own, or the parent's
+// console): a message for the user has somewhere to go.
+bool PolaczZKonsola();
 
 } // namespace orvanta

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "graph/StanWykresu.h"
 #include "graph/Suwak.h"
 #include "layout/Podpowiedzi.h"
 
@@ -179,20 +180,56 @@ void TKontrolki::Zbuduj() {
     }
 }
 
-void TKontrolki::Utworz(const TLayoutRow& w) {
-    TKontrolka k;
-    k.Wiersz = &w;
-    k.Nadrzedna = w.Parent != nullptr ? w.Parent : "";
+void TKontrolki::Przeloz(TSkala skala) {
+    skala_ = skala;
+    for (const std::string& nazwa : kolejnosc_) {
+        Rozmiesc(kontrolki_.at(nazwa));
+    }
+    RedrawWindow(okno_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The control's font and place by the layout's scale; a label with AutoSize then takes the
+// size of its text.
+void TKontrolki::Rozmiesc(TKontrolka& k) {
+    const TLayoutRow& w = *k.Wiersz;
     const TKontrolka* rodzic = k.Nadrzedna.empty() ? nullptr : &kontrolki_.at(k.Nadrzedna);
     TFontSpec czcionka = w.Font ? *w.Font : rodzic ? rodzic->Czcionka : CzcionkaOkna();
     if (w.Font || !rodzic) {
         czcionka.Height = skala_(czcionka.Height);
     }
     k.Czcionka = czcionka;
+    SendMessageW(k.Okno, WM_SETFONT, reinterpret_cast<WPARAM>(komorki_.Font(k.Czcionka)), FALSE);
+    RECT m = Miejsce(w);
+    if (w.Kind == TKind::TabSheet) {
+        // The page over the tab control's display area.
+        const HWND zakladki = rodzic->Okno;
+        GetWindowRect(zakladki, &m);
+        MapWindowPoints(HWND_DESKTOP, okno_, reinterpret_cast<POINT*>(&m), 2);
+        TabCtrl_AdjustRect(zakladki, FALSE, &m);
+    }
+    if (w.Kind == TKind::Image && w.Picture == nullptr) {
+        // A graph: its bitmap shown N times in each direction, centred in its place (which
+        // the layout's scale can make larger than the bitmap at N = 1).
+        const int szer = SzerokoscWykresu * skala_.Obraz;
+        const int wys = WysokoscWykresu * skala_.Obraz;
+        m.left += (m.right - m.left - szer) / 2;
+        m.top += (m.bottom - m.top - wys) / 2;
+        m.right = m.left + szer;
+        m.bottom = m.top + wys;
+    }
+    SetWindowPos(k.Okno, nullptr, m.left, m.top, m.right - m.left, m.bottom - m.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    DopasujRozmiar(k);
+}
+
+void TKontrolki::Utworz(const TLayoutRow& w) {
+    TKontrolka k;
+    k.Wiersz = &w;
+    k.Nadrzedna = w.Parent != nullptr ? w.Parent : "";
+    const TKontrolka* rodzic = k.Nadrzedna.empty() ? nullptr : &kontrolki_.at(k.Nadrzedna);
     const std::wstring napis = Szeroki(w.Caption != nullptr ? w.Caption : "");
-    const RECT r = Miejsce(w);
     const HWND rodzicOkno = Rodzic(k);
-    RECT miejsce = r;
+    const RECT miejsce = Miejsce(w); // then placed with its font by Rozmiesc
     const DWORD dziecko = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     const wchar_t* klasa = WC_STATICW;
     DWORD styl = dziecko;
@@ -213,9 +250,6 @@ void TKontrolki::Utworz(const TLayoutRow& w) {
         std::wstring tekst = napis;
         tab.pszText = tekst.data();
         TabCtrl_InsertItem(zakladki, TabCtrl_GetItemCount(zakladki), &tab);
-        GetWindowRect(zakladki, &miejsce);
-        MapWindowPoints(HWND_DESKTOP, okno_, reinterpret_cast<POINT*>(&miejsce), 2);
-        TabCtrl_AdjustRect(zakladki, FALSE, &miejsce);
         break;
     }
     case TKind::GroupBox:
@@ -268,7 +302,6 @@ void TKontrolki::Utworz(const TLayoutRow& w) {
                                  " cannot be created (error " + std::to_string(GetLastError()) +
                                  ")");
     }
-    SendMessageW(k.Okno, WM_SETFONT, reinterpret_cast<WPARAM>(komorki_.Font(k.Czcionka)), FALSE);
     if (w.Kind == TKind::GroupBox) {
         SetWindowSubclass(k.Okno, ProceduraRamki, 1, 0);
     }
@@ -289,7 +322,7 @@ void TKontrolki::Utworz(const TLayoutRow& w) {
     kolejnosc_.push_back(nazwa);
     auto [it, nowy] = kontrolki_.emplace(nazwa, std::move(k));
     SetWindowLongPtrW(it->second.Okno, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&it->second));
-    DopasujRozmiar(it->second);
+    Rozmiesc(it->second);
     DodajPodpowiedz(it->second);
 }
 

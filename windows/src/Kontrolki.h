@@ -32,11 +32,16 @@ struct TKontrolka {
     HBITMAP Obrazek = nullptr;
 };
 
-// The layout's scale: pixels at 96 dpi for a window font whose "0" is 13 pixels high.
+// The layout's scale: pixels at 96 dpi for a window font whose "0" is 13 pixels high. At a
+// whole-number display scale N of 2 or more every position, size and font is N times its
+// value at 96 dpi, and each graph pixel an N × N square; at N = 1 the layout follows the
+// measured height of "0" in the window font scaled by the density, and the graph is shown
+// one to one.
 struct TSkala {
-    int Zmierzona = 13; // the measured height of "0"
-    int Obraz = 1;      // whole screen pixels per graph pixel
-    int operator()(int v) const { return MulDiv(v, Zmierzona, 13); }
+    int Dpi = 96;
+    int Zmierzona = 13; // the measured height of "0" (N = 1)
+    int Obraz = 1;      // N: whole screen pixels per graph pixel
+    int operator()(int v) const { return Obraz > 1 ? v * Obraz : MulDiv(v, Zmierzona, 13); }
 };
 
 class TKontrolki {
@@ -46,6 +51,9 @@ public:
     // Creates every control of the table in its order, each with its stored settings; no
     // handler runs meanwhile (positions are assigned without notifications).
     void Zbuduj();
+    // Places every control again, with its font, by `skala` (the display's density changed).
+    void Przeloz(TSkala skala);
+    const TSkala& Skala() const { return skala_; }
 
     TKontrolka& operator[](const std::string& nazwa);
     const TKontrolka* PoOknie(HWND okno) const;
@@ -62,6 +70,7 @@ private:
     void Utworz(const TLayoutRow& wiersz);
     HWND Rodzic(const TKontrolka& k) const;
     RECT Miejsce(const TLayoutRow& wiersz) const;
+    void Rozmiesc(TKontrolka& k);
     void DopasujRozmiar(TKontrolka& k);
     void DodajPodpowiedz(TKontrolka& k);
 

@@ -17,6 +17,7 @@
 #include "frame/Skala.h"
 #include "graph/RysunekWykresu.h"
 #include "graph/SladWykresu.h"
+#include "layout/SkalaCalkowita.h"
 #include "texts/OpisWykresuMowiony.h"
 #include "texts/PrzepisFunkcji.h"
 
@@ -82,6 +83,8 @@ private:
     bool zaladowane_ = false;
 };
 
+TSkala SkalaUkladu(TGdiTextCells& komorki, int dpi);
+
 class TfrmOrvanta {
 public:
     TfrmOrvanta(HINSTANCE instance, TSkala skala);
@@ -91,12 +94,7 @@ public:
         ShowWindow(okno_, show);
         UpdateWindow(okno_);
         SetFocus(k_["pctOrvanta"].Okno);
-        for (const char* obraz : {"imgWykresFunkcjiLiniowej", "imgWykresFunkcjiKwadratowej"}) {
-            POINT p{0, 0};
-            ClientToScreen(k_[obraz].Okno, &p);
-            Zapisz(std::string("image ") + obraz + " " + std::to_string(p.x) + " " +
-                   std::to_string(p.y));
-        }
+        ZapiszUklad();
     }
     bool Klawisz(const MSG& msg);
     LRESULT Procedura(UINT msg, WPARAM w, LPARAM l);
@@ -113,6 +111,10 @@ private:
     void PokazPrzepisFunkcjiKwadratowej();
 
     void Rysuj(const char* obraz, const StanWykresu& stan);
+    void UstawRozmiar(const RECT* proponowany);
+    void UmiescWykladnik();
+    void ZmienGestosc(int dpi, const RECT* proponowany);
+    void ZapiszUklad();
     StanWykresu Stan(RodzajFunkcji rodzaj);
     int StronaAktywna() const { return TabCtrl_GetCurSel(k_["pctOrvanta"].Okno); }
     bool NaStronieAutora() const;
@@ -151,21 +153,13 @@ TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, TSkala skala)
     if (okno_ == nullptr) {
         Zapisz("the window cannot be created (error " + std::to_string(GetLastError()) + ")");
     }
-    // The client size, then the outer size centred on the primary screen.
-    RECT r{0, 0, skala(SzerokoscOkna), skala(WysokoscOkna)};
-    AdjustWindowRectEx(&r, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FALSE,
-                       WS_EX_CONTROLPARENT);
-    const int szer = r.right - r.left;
-    const int wys = r.bottom - r.top;
-    const int lewa = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - szer) / 2);
-    const int gora = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - wys) / 2);
-    SetWindowPos(okno_, nullptr, lewa, gora, szer, wys, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(okno_, WM_SETFONT, reinterpret_cast<WPARAM>(komorki_.Font(CzcionkaOkna())), 0);
+    UstawRozmiar(nullptr);
     HICON ikona = LoadIconW(instance, L"MAINICON");
     SendMessageW(okno_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ikona));
     SendMessageW(okno_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ikona));
 
     k_.Zbuduj();
+    UmiescWykladnik();
     for (const std::string& nazwa : k_.Kolejnosc()) {
         if (k_[nazwa].Wiersz->Kind == TKind::TabSheet) {
             strony_.push_back(nazwa);
@@ -187,6 +181,106 @@ TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, TSkala skala)
         }
     }
     FormCreate();
+}
+
+// The client size by the layout's scale. The first time the window is centred on the
+// primary screen; after a change of density it takes the place the system proposes, or
+// keeps its own top-left corner.
+void TfrmOrvanta::UstawRozmiar(const RECT* proponowany) {
+    const TSkala& skala = k_.Skala();
+    TFontSpec czcionka = CzcionkaOkna();
+    czcionka.Height = skala(czcionka.Height);
+    SendMessageW(okno_, WM_SETFONT, reinterpret_cast<WPARAM>(komorki_.Font(czcionka)), 0);
+    RECT r{0, 0, skala(SzerokoscOkna), skala(WysokoscOkna)};
+    AdjustWindowRectEx(&r, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FALSE,
+                       WS_EX_CONTROLPARENT);
+    const int szer = r.right - r.left;
+    const int wys = r.bottom - r.top;
+    int lewa = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - szer) / 2);
+    int gora = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - wys) / 2);
+    if (proponowany != nullptr) {
+        lewa = proponowany->left;
+        gora = proponowany->top;
+    } else if (IsWindowVisible(okno_)) {
+        // Its own top-left corner, moved in as far as needed to keep it on its monitor.
+        RECT teraz;
+        GetWindowRect(okno_, &teraz);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(okno_, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& praca = monitor.rcWork;
+        lewa = std::max<int>(praca.left, std::min<int>(teraz.left, praca.right - szer));
+        gora = std::max<int>(praca.top, std::min<int>(teraz.top, praca.bottom - wys));
+    }
+    SetWindowPos(okno_, nullptr, lewa, gora, szer, wys, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The exponent of "y = ax² + bx + c" stands just after the formula's "ax", measured in
+// the formula's font (whose widths differ from face to face); it keeps its top.
+void TfrmOrvanta::UmiescWykladnik() {
+    const TKontrolka& wzor = k_["lblWzorFunkcjiKwadratowej"];
+    const TKontrolka& wykladnik = k_["lblKwadrat"];
+    const std::string tekst = wzor.Wiersz->Caption != nullptr ? wzor.Wiersz->Caption : "";
+    const std::size_t x = tekst.find('x');
+    if (x == std::string::npos) {
+        return;
+    }
+    RECT w;
+    RECT e;
+    GetWindowRect(wzor.Okno, &w);
+    GetWindowRect(wykladnik.Okno, &e);
+    MapWindowPoints(HWND_DESKTOP, GetParent(wzor.Okno), reinterpret_cast<POINT*>(&w), 2);
+    MapWindowPoints(HWND_DESKTOP, GetParent(wykladnik.Okno), reinterpret_cast<POINT*>(&e), 2);
+    // (A bold face the system makes from a regular one draws its ink one overhang beyond
+    // the advance.)
+    const int lewa = w.left + komorki_.Width(wzor.Czcionka, tekst.substr(0, x + 1)) +
+                     komorki_.Overhang(wzor.Czcionka);
+    SetWindowPos(wykladnik.Okno, nullptr, lewa, e.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// WM_DPICHANGED: the window laid out again by the rule it was made with, at the new density.
+void TfrmOrvanta::ZmienGestosc(int dpi, const RECT* proponowany) {
+    k_.Przeloz(SkalaUkladu(komorki_, dpi));
+    UmiescWykladnik();
+    UstawRozmiar(proponowany);
+    // painted at the new scale before anything else happens
+    RedrawWindow(okno_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ZapiszUklad();
+}
+
+// Where every control lies (client pixels of the window), with the size of its text in
+// its font, and where the graph images lie on the screen: for whoever checks the layout.
+void TfrmOrvanta::ZapiszUklad() {
+    const TSkala& skala = k_.Skala();
+    RECT klient;
+    GetClientRect(okno_, &klient);
+    Zapisz("layout dpi " + std::to_string(skala.Dpi) + " scale " + std::to_string(skala.Obraz) +
+           " client " + std::to_string(klient.right) + " " + std::to_string(klient.bottom));
+    for (const std::string& nazwa : k_.Kolejnosc()) {
+        const TKontrolka& k = k_[nazwa];
+        RECT r;
+        GetWindowRect(k.Okno, &r);
+        MapWindowPoints(HWND_DESKTOP, okno_, reinterpret_cast<POINT*>(&r), 2);
+        wchar_t tekst[256] = {};
+        GetWindowTextW(k.Okno, tekst, 256);
+        const std::string napis = k.Wiersz->Kind == TKind::Panel ? "" : Utf8(tekst);
+        const int tw = napis.empty() ? 0 : komorki_.Width(k.Czcionka, napis);
+        const int th = napis.empty() ? 0 : komorki_.Height(k.Czcionka);
+        Zapisz("control " + nazwa + " " + (k.Nadrzedna.empty() ? "-" : k.Nadrzedna) +
+               (IsWindowVisible(k.Okno) ? " shown " : " hidden ") + std::to_string(r.left) + " " +
+               std::to_string(r.top) + " " + std::to_string(r.right - r.left) + " " +
+               std::to_string(r.bottom - r.top) + " text " + std::to_string(tw) + " " +
+               std::to_string(th));
+    }
+    for (const char* obraz : {"imgWykresFunkcjiLiniowej", "imgWykresFunkcjiKwadratowej"}) {
+        POINT p{0, 0};
+        ClientToScreen(k_[obraz].Okno, &p);
+        Zapisz(std::string("image ") + obraz + " " + std::to_string(p.x) + " " +
+               std::to_string(p.y));
+    }
+    Zapisz("laid out");
 }
 
 bool TfrmOrvanta::NaStronieAutora() const {
@@ -444,6 +538,15 @@ bool TfrmOrvanta::Klawisz(const MSG& msg) {
     case VK_F2:
         Opisz();
         return true;
+    case VK_RETURN: {
+        // Enter on the focused push button clicks it, as Space does.
+        const TKontrolka* k = k_.PoOknie(GetFocus());
+        if (k != nullptr && k->Wiersz->Kind == TKind::Button && !alt) {
+            SendMessageW(k->Okno, BM_CLICK, 0, 0);
+            return true;
+        }
+        return false;
+    }
     default:
         return false;
     }
@@ -491,6 +594,13 @@ LRESULT TfrmOrvanta::Procedura(UINT msg, WPARAM w, LPARAM l) {
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(k_.Tlo());
     }
+    case WM_DPICHANGED: {
+        // The place the system proposes is read only when the system itself sends the
+        // message (from this thread): a pointer sent from elsewhere is not ours to read.
+        const bool odSystemu = (InSendMessageEx(nullptr) & ISMEX_SEND) == 0;
+        ZmienGestosc(LOWORD(w), odSystemu && l != 0 ? reinterpret_cast<const RECT*>(l) : nullptr);
+        return 0;
+    }
     case WM_CLOSE:
         DestroyWindow(okno_);
         return 0;
@@ -503,22 +613,30 @@ LRESULT TfrmOrvanta::Procedura(UINT msg, WPARAM w, LPARAM l) {
     }
 }
 
-// The layout's scale on this display: the window font scaled by the density, then every
-// position, size and font by the measured height of "0" over 13.
-TSkala SkalaUkladu(TGdiTextCells& komorki) {
+// The layout's scale at `dpi`: the whole-number scale N of the display (as on the Linux
+// desktop); at N = 1 the window font scaled by the density, then every position, size and
+// font by the measured height of "0" over 13; from N = 2 on everything N times.
+TSkala SkalaUkladu(TGdiTextCells& komorki, int dpi) {
+    TSkala skala;
+    skala.Dpi = dpi > 0 ? dpi : 96;
+    skala.Obraz = SkalaCalkowitaDpi(skala.Dpi);
+    TFontSpec czcionka = CzcionkaOkna();
+    czcionka.Height = MulDiv(czcionka.Height, skala.Dpi, 96);
+    skala.Zmierzona = skala.Obraz > 1 ? 13 * skala.Obraz
+                      : dpi == 96     ? 13
+                                      : std::max(1, komorki.Height(czcionka));
+    const std::wstring twarz = komorki.FaceOf(CzcionkaOkna());
+    Zapisz("font " + Utf8(twarz) + " \"0\" " + std::to_string(komorki.Width(CzcionkaOkna(), "0")) +
+           "x" + std::to_string(komorki.Height(CzcionkaOkna())) + " dpi " +
+           std::to_string(skala.Dpi) + " scaled \"0\" height " + std::to_string(skala.Zmierzona));
+    return skala;
+}
+
+int GestoscEkranu() {
     HDC ekran = GetDC(nullptr);
     const int dpi = GetDeviceCaps(ekran, LOGPIXELSY);
     ReleaseDC(nullptr, ekran);
-    TFontSpec czcionka = CzcionkaOkna();
-    czcionka.Height = MulDiv(czcionka.Height, dpi, 96);
-    TSkala skala;
-    skala.Zmierzona = dpi == 96 ? 13 : komorki.Height(czcionka);
-    skala.Obraz = std::max(1, (skala.Zmierzona + 6) / 13);
-    const std::wstring twarz = komorki.FaceOf(CzcionkaOkna());
-    Zapisz("font " + Utf8(twarz) + " \"0\" " + std::to_string(komorki.Width(CzcionkaOkna(), "0")) +
-           "x" + std::to_string(komorki.Height(CzcionkaOkna())) + " dpi " + std::to_string(dpi) +
-           " scaled \"0\" height " + std::to_string(skala.Zmierzona));
-    return skala;
+    return dpi;
 }
 
 } // namespace
@@ -539,7 +657,7 @@ int UruchomOkno(HINSTANCE instance, int show) {
     TSkala skala;
     {
         TGdiTextCells pomiar;
-        skala = SkalaUkladu(pomiar);
+        skala = SkalaUkladu(pomiar, GestoscEkranu());
     }
     auto okno = std::make_unique<TfrmOrvanta>(instance, skala);
     oknoGlowne = okno.get();

@@ -30,8 +30,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         argv.push_back(arg.c_str());
     }
     const CommandLine command = ParseCommandLine(argc, argv.data());
-    if (command.action != CommandLine::Action::Window) {
-        PolaczZKonsola();
+    // A command line that names no action (a file dropped on the program, "Open with", a
+    // shortcut with a stray argument: nothing begins with "-") opens the window as usual.
+    bool bezAkcji = true;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        bezAkcji = bezAkcji && (args[i].empty() || args[i].front() != '-');
+    }
+    if (command.action != CommandLine::Action::Window && !bezAkcji) {
+        const bool konsola = PolaczZKonsola();
+        if (command.action == CommandLine::Action::Error && !konsola) {
+            // Started without a console: the line and the usage in a message box.
+            OutputDebugStringA(("orvanta: usage box " + command.error + "\n").c_str());
+            MessageBoxW(nullptr, Szeroki(command.error + "\n\n" + UsageText()).c_str(), L"Orvanta",
+                        MB_OK | MB_ICONERROR);
+            return 2;
+        }
         return RunWithoutWindow(command);
     }
     try {
