@@ -301,10 +301,15 @@ hintBox.setAttribute('aria-hidden', 'true');
 hintBox.hidden = true;
 document.body.append(hintBox);
 const hint = { host: null, timer: 0, hideTimer: 0, quick: false, leftShowing: false, x: 0, y: 0 };
+function hideHint() {
+  if (!hintBox.hidden) {
+    hintBox.hidden = true;
+  }
+}
 function cancelHint() {
   clearTimeout(hint.timer);
   clearTimeout(hint.hideTimer);
-  hintBox.hidden = true;
+  hideHint();
   hint.quick = false;
   hint.leftShowing = false;
 }
@@ -313,7 +318,7 @@ function showHint() {
   hintBox.style.left = `${hint.x + scrollX}px`;
   hintBox.style.top = `${hint.y + scrollY + 20}px`;
   hintBox.hidden = false;
-  hint.hideTimer = setTimeout(() => { hintBox.hidden = true; }, facts.hint.shownMs);
+  hint.hideTimer = setTimeout(hideHint, facts.hint.shownMs);
 }
 for (const host of document.querySelectorAll('.slider[data-hint]')) {
   host.addEventListener('pointermove', (e) => {
