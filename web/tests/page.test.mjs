@@ -126,7 +126,7 @@ test('the sliders\' hints show and hide at the window\'s timings', async (t) => 
                    ['kwadratowa', 'c'], ['kwadratowa', 'rozmiar']];
   let shownPage = 'liniowa';
   for (const [f, name] of sliders) {
-    await t.test(`${f} ${name}`, async () => {
+    await t.test(`${f} ${name}`, async (st) => {
       if (f !== shownPage) {
         await page.click(`#tab-${f}`);
         shownPage = f;
@@ -143,10 +143,12 @@ test('the sliders\' hints show and hide at the window\'s timings', async (t) => 
       assert.equal(hidden.text, null);
       assert.ok(hidden.shownFor >= shownMs - 1 && hidden.shownFor < shownMs + pauseMs,
                 `hidden after ${hidden.shownFor} ms`);
+      st.diagnostic(`shown ${shown.sinceMove.toFixed(1)} ms after the pointer rested, hidden ` +
+                    `${hidden.shownFor.toFixed(1)} ms later`);
       await page.mouse.move(0, 0);
     });
   }
-  await t.test('moved on while a hint shows: the short pause', async () => {
+  await t.test('moved on while a hint shows: the short pause', async (st) => {
     await page.click('#tab-liniowa');
     const a = SLIDER('liniowa', 'a');
     const b = SLIDER('liniowa', 'b');
@@ -162,6 +164,7 @@ test('the sliders\' hints show and hide at the window\'s timings', async (t) => 
     assert.equal(shown.text, await hintOf(b));
     assert.ok(shown.sinceMove >= shortPauseMs - 1 && shown.sinceMove < pauseMs,
               `shown ${shown.sinceMove} ms after the pointer came to rest`);
+    st.diagnostic(`shown ${shown.sinceMove.toFixed(1)} ms after the pointer rested`);
     await page.mouse.move(0, 0);
   });
   await page.close();
@@ -191,8 +194,8 @@ test('page changes: the size box only on the function pages, one visible graph',
 test('the address carries the graph, and opens it again', async () => {
   const page = await site.browser.open(site.server.url);
   await page.click('#tab-kwadratowa');
-  await keyTo(page, SLIDER('kwadratowa', 'a'), -5, -3);
-  await keyTo(page, SLIDER('kwadratowa', 'c'), -10, 7);
+  await keyTo(page, SLIDER('kwadratowa', 'a'), range('kwadratowa', 'a')[0], -3);
+  await keyTo(page, SLIDER('kwadratowa', 'c'), range('kwadratowa', 'c')[0], 7);
   await keyTo(page, SLIDER('kwadratowa', 'rozmiar'), 1, 2);
   const address = await page.evaluate(() => location.href);
   assert.equal(new URL(address).hash, '#funkcja=kwadratowa&a=-3&b=3&c=7&rozmiar=2');
