@@ -308,8 +308,11 @@ private slots:
     }
 
     void sizeOutsideTheTable() {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SladDzwiekowy(FunkcjaSladu{1, 0, 0}, 0));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SladDzwiekowy(FunkcjaSladu{1, 0, 0}, 11));
+        // One beyond either end of the axis table.
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                                 SladDzwiekowy(FunkcjaSladu{1, 0, 0}, PozycjaSkaliMin - 1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                                 SladDzwiekowy(FunkcjaSladu{1, 0, 0}, PozycjaSkaliMax + 1));
     }
 
     // Coefficients far beyond the sliders: no crash, no clipping.
