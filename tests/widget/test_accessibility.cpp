@@ -9,6 +9,7 @@
 
 #include "TestMain.h"
 #include "WindowDriver.h"
+#include "frame/Skala.h"
 #include "layout/UkladOkna.h"
 
 using namespace orvanta;
@@ -239,8 +240,10 @@ private slots:
             QAccessibleInterface* i = Iface(image);
             QCOMPARE(i->role(), QAccessible::Graphic);
             const QString description = i->text(QAccessible::Description);
-            QVERIFY2(description.endsWith(QStringLiteral("Widoczny zakres osi od minus 20 do 20.")),
-                     qPrintable(description));
+            // End: the last row of the axis table, the widest axes.
+            const QString range = QStringLiteral("Widoczny zakres osi od minus %1 do %1.")
+                                      .arg(ZakresOsi.at(ZakresOsi.size() - 1));
+            QVERIFY2(description.endsWith(range), qPrintable(description));
         }
         QVERIFY(Description(w->imgWykresFunkcjiLiniowej)
                     .startsWith(QStringLiteral("Prosta rosnąca, współczynnik kierunkowy 2.")));
