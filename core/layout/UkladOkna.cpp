@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "graph/StanWykresu.h"
 #include "layout/Wersja.h"
+#include "numbers/Precondition.h"
 #include "texts/PrzepisFunkcji.h"
 
 namespace orvanta {
@@ -22,7 +22,15 @@ TFontSpec Czcionka(int height, TFontStyle style = TFontStyle::Regular, TColor co
 // Captions built from the core's facts, kept for the program's lifetime (the rows point
 // into them).
 const char* Zachowaj(std::string tekst) {
-    static std::deque<std::string> teksty;
+    // Reserved once and never grown, so every pointer handed out stays valid: the layout
+    // holds far fewer captions than this.
+    constexpr std::size_t Miejsca = 64;
+    static std::vector<std::string> teksty = [] {
+        std::vector<std::string> v;
+        v.reserve(Miejsca);
+        return v;
+    }();
+    ORVANTA_EXPECTS(teksty.size() < Miejsca, "Zachowaj: more captions than reserved");
     return teksty.emplace_back(std::move(tekst)).c_str();
 }
 
