@@ -8,11 +8,6 @@ namespace {
 
 using Action = CommandLine::Action;
 
-// "-10 to 10": a slider's range in words, `between` between its ends.
-std::string Range(const ZakresSuwaka& range, const char* between) {
-    return std::to_string(range.min) + between + std::to_string(range.max);
-}
-
 CommandLine Fail(const std::string& what) {
     CommandLine command;
     command.action = Action::Error;
@@ -104,9 +99,9 @@ CommandLine ParseGraph(int argc, const char* const* argv, int first, Action acti
         }
         given = true;
         if (i + 1 >= argc) {
-            return Fail(arg == "-o"
-                            ? "-o needs a file name (- for standard output)"
-                            : "--rozmiar needs the graph size, " + Range(ZakresRozmiaru(), " to "));
+            return Fail(arg == "-o" ? "-o needs a file name (- for standard output)"
+                                    : "--rozmiar needs the graph size, " +
+                                          TekstZakresu(ZakresRozmiaru(), " to "));
         }
         const std::string_view value = argv[++i];
         if (arg == "-o") {
@@ -171,10 +166,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 std::string UsageText() {
     // The ranges and the default size are the sliders', as the core holds them.
     using R = RodzajFunkcji;
-    const std::string linear = Range(ZakresWspolczynnika(R::Liniowa, 0), " to ");
-    const std::string quadraticA = Range(ZakresWspolczynnika(R::Kwadratowa, 0), " to ");
-    const std::string quadraticBC = Range(ZakresWspolczynnika(R::Kwadratowa, 1), " to ");
-    const std::string size = Range(ZakresRozmiaru(), " (smallest range) to ");
+    const std::string linear = TekstZakresu(ZakresWspolczynnika(R::Liniowa, 0), " to ");
+    const std::string quadraticA = TekstZakresu(ZakresWspolczynnika(R::Kwadratowa, 0), " to ");
+    const std::string quadraticBC = TekstZakresu(ZakresWspolczynnika(R::Kwadratowa, 1), " to ");
+    const std::string size = TekstZakresu(ZakresRozmiaru(), " (smallest range) to ");
     return "Usage: orvanta\n"
            "       orvanta --render liniowa A B [--rozmiar N] -o FILE\n"
            "       orvanta --render kwadratowa A B C [--rozmiar N] -o FILE\n"

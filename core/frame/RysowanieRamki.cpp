@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "frame/KoloryWykresu.h"
+#include "graph/StanWykresu.h"
 #include "numbers/Precondition.h"
 #include "texts/PrzepisFunkcji.h"
 
@@ -18,12 +20,15 @@ void Odcinek(TCanvas& c, R x0, R y0, R x1, R y1) {
 } // namespace
 
 Ramka<Extended> RysujRamke(TCanvas& canvas, int p, int width, int height) {
-    ORVANTA_EXPECTS(p >= 1 && p <= 10, "RysujRamke: the scale position p must lie in 1...10");
+    // The message is built only when the check fails.
+    ORVANTA_EXPECTS(ZakresRozmiaru().Zawiera(p), ("RysujRamke: the scale position p must lie in " +
+                                                  TekstZakresu(ZakresRozmiaru(), "..."))
+                                                     .c_str());
     const Ramka<R> f = ObliczRamke<R>(p, width, height);
 
-    canvas.Brush.Color = clWhite;
+    canvas.Brush.Color = KolorTla;
     canvas.FillRect(TRect{0, 0, width, height});
-    canvas.Pen.Color = clBlack;
+    canvas.Pen.Color = KolorOsi;
     canvas.Pen.Width = 1;
 
     // Axes and arrowheads; the second stroke of each arrowhead continues from its tip.
@@ -34,7 +39,7 @@ Ramka<Extended> RysujRamke(TCanvas& canvas, int p, int width, int height) {
     Odcinek(canvas, f.ekranX0 - 5, f.ekranGorny, f.ekranX0, f.ekranGorny - 5);
     canvas.LineTo(Round(f.ekranX0 + 5), Round(f.ekranGorny));
 
-    canvas.Font.Color = clNavy;
+    canvas.Font.Color = KolorOpisuOsi;
 
     const std::int32_t lo = Round(f.xMin);
     const std::int32_t hi = Round(f.xMax);

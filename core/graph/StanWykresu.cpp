@@ -5,6 +5,10 @@
 
 namespace orvanta {
 
+std::string TekstZakresu(const ZakresSuwaka& zakres, const char* miedzy) {
+    return TekstLiczby(zakres.min) + miedzy + TekstLiczby(zakres.max);
+}
+
 const char* NazwaRodzaju(RodzajFunkcji rodzaj) {
     return rodzaj == RodzajFunkcji::Liniowa ? "liniowa" : "kwadratowa";
 }

@@ -36,6 +36,9 @@ struct ZakresSuwaka {
     bool Zawiera(long long v) const { return v >= min && v <= max; }
 };
 
+// A range as its two ends joined by `miedzy`: "1...10", "-5 to 5".
+std::string TekstZakresu(const ZakresSuwaka& zakres, const char* miedzy);
+
 // "liniowa" or "kwadratowa": the function's name on the command line and in file names.
 const char* NazwaRodzaju(RodzajFunkcji rodzaj);
 
@@ -46,7 +49,7 @@ int LiczbaWspolczynnikow(RodzajFunkcji rodzaj);
 // linear a, b −10…10; quadratic a −5…5, b and c −10…10.
 ZakresSuwaka ZakresWspolczynnika(RodzajFunkcji rodzaj, int indeks);
 
-// The graph-size slider's range: 1…10.
+// The graph-size slider's range, 1…10: one position for each row of the axis table.
 ZakresSuwaka ZakresRozmiaru();
 
 // The default file name when the graph is saved, ASCII only:

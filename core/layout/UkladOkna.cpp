@@ -1,8 +1,15 @@
 #include "layout/UkladOkna.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <string>
 #include <vector>
 
 #include "graph/StanWykresu.h"
+#include "layout/Wersja.h"
+#include "numbers/Precondition.h"
+#include "texts/PrzepisFunkcji.h"
 
 namespace orvanta {
 namespace {
@@ -10,6 +17,31 @@ namespace {
 TFontSpec Czcionka(int height, TFontStyle style = TFontStyle::Regular, TColor colour = clWindowText,
                    TFontCharset charset = TFontCharset::Default) {
     return TFontSpec{"MS Sans Serif", height, style, colour, charset};
+}
+
+// Captions built from the core's facts, kept for the program's lifetime (the rows point
+// into them).
+const char* Zachowaj(std::string tekst) {
+    // Reserved once and never grown, so every pointer handed out stays valid: the layout
+    // holds far fewer captions than this.
+    constexpr std::size_t Miejsca = 64;
+    static std::vector<std::string> teksty = [] {
+        std::vector<std::string> v;
+        v.reserve(Miejsca);
+        return v;
+    }();
+    ORVANTA_EXPECTS(teksty.size() < Miejsca, "Zachowaj: more captions than reserved");
+    return teksty.emplace_back(std::move(tekst)).c_str();
+}
+
+// The caption of tick `k` of the `n` evenly spread beneath a slider of range `zakres`:
+// its ends, its middle and, with five, its quarters ("-10", "-5", "0", "5", "10").
+const char* Podzialka(const ZakresSuwaka& zakres, int k, int n) {
+    return Zachowaj(TekstLiczby(zakres.min + (zakres.max - zakres.min) * k / (n - 1)));
+}
+
+const char* Liczba(int v) {
+    return Zachowaj(TekstLiczby(v));
 }
 
 constexpr auto Bold = TFontStyle::Bold;
@@ -62,29 +94,29 @@ std::vector<TLayoutRow> Wiersze() {
          .Height = 16, .Caption = "Współczynnik b", .Font = opisWsp,
          .FocusControl = "tbrRegulacjaWspLinB"},
         {.Name = "lblOpis1", .Parent = gbxLin, .Left = 12, .Top = 80, .Width = 18, .Height = 16,
-         .Caption = "-10", .Font = skala},
+         .Caption = Podzialka(linZakres[0], 0, 5), .Font = skala},
         {.Name = "lblOpis6", .Parent = gbxLin, .Left = 12, .Top = 168, .Width = 18, .Height = 16,
-         .Caption = "-10", .Font = skala},
+         .Caption = Podzialka(linZakres[1], 0, 5), .Font = skala},
         {.Name = "lblOpis5", .Parent = gbxLin, .Left = 175, .Top = 80, .Width = 14, .Height = 16,
-         .Caption = "10", .Font = skala},
+         .Caption = Podzialka(linZakres[0], 4, 5), .Font = skala},
         {.Name = "lblOpis10", .Parent = gbxLin, .Left = 175, .Top = 168, .Width = 14,
-         .Height = 16, .Caption = "10", .Font = skala},
+         .Height = 16, .Caption = Podzialka(linZakres[1], 4, 5), .Font = skala},
         {.Name = "lblOpis3", .Parent = gbxLin, .Left = 99, .Top = 80, .Width = 7, .Height = 16,
-         .Caption = "0", .Font = skala},
+         .Caption = Podzialka(linZakres[0], 2, 5), .Font = skala},
         {.Name = "lblOpis8", .Parent = gbxLin, .Left = 99, .Top = 168, .Width = 7, .Height = 16,
-         .Caption = "0", .Font = skala},
+         .Caption = Podzialka(linZakres[1], 2, 5), .Font = skala},
         {.Name = "lblOpis2", .Parent = gbxLin, .Left = 56, .Top = 80, .Width = 11, .Height = 16,
-         .Caption = "-5", .Font = skala},
+         .Caption = Podzialka(linZakres[0], 1, 5), .Font = skala},
         {.Name = "lblOpis7", .Parent = gbxLin, .Left = 56, .Top = 168, .Width = 11, .Height = 16,
-         .Caption = "-5", .Font = skala},
+         .Caption = Podzialka(linZakres[1], 1, 5), .Font = skala},
         {.Name = "lblOpis4", .Parent = gbxLin, .Left = 138, .Top = 80, .Width = 7, .Height = 16,
-         .Caption = "5", .Font = skala},
+         .Caption = Podzialka(linZakres[0], 3, 5), .Font = skala},
         {.Name = "lblOpis9", .Parent = gbxLin, .Left = 138, .Top = 168, .Width = 7, .Height = 16,
-         .Caption = "5", .Font = skala},
+         .Caption = Podzialka(linZakres[1], 3, 5), .Font = skala},
         {.Name = "lblWartoscWspLinA", .Parent = gbxLin, .Left = 144, .Top = 24, .Width = 41,
-         .Height = 24, .Caption = "2", .Font = wartosc, .AutoSize = false, .Alignment = Right},
+         .Height = 24, .Caption = Liczba(startLin.a), .Font = wartosc, .AutoSize = false, .Alignment = Right},
         {.Name = "lblWartoscWspLinB", .Parent = gbxLin, .Left = 144, .Top = 112, .Width = 41,
-         .Height = 24, .Caption = "3", .Font = wartosc, .AutoSize = false, .Alignment = Right},
+         .Height = 24, .Caption = Liczba(startLin.b), .Font = wartosc, .AutoSize = false, .Alignment = Right},
         {.Name = "tbrRegulacjaWspLinA", .Kind = K::TrackBar, .Parent = gbxLin, .Left = 9,
          .Top = 46, .Width = 184, .Height = 35, .TabOrder = 0, .Hint = hintA, .ShowHint = true,
          .ParentShowHint = false, .Min = linZakres[0].min, .Max = linZakres[0].max, .Position = startLin.a},
@@ -94,7 +126,7 @@ std::vector<TLayoutRow> Wiersze() {
          .Left = 480, .Top = 33, .Width = 201, .Height = 72,
          .Caption = "Aktualna postać funkcji", .Font = ramka, .TabOrder = 1},
         {.Name = "lblPrzepisFunkcjiLiniowej", .Parent = "gbxPostacFunkcjiLiniowej", .Left = 8,
-         .Top = 24, .Width = 185, .Height = 33, .Caption = "y = 2x + 3", .Font = wartosc,
+         .Top = 24, .Width = 185, .Height = 33, .Caption = Zachowaj(PrzepisFunkcjiLiniowej(startLin.a, startLin.b)), .Font = wartosc,
          .AutoSize = false, .Alignment = Centre},
 
         // The quadratic function page.
@@ -112,7 +144,7 @@ std::vector<TLayoutRow> Wiersze() {
          .Parent = "tshFunkcjaKwadratowa", .Left = 480, .Top = 33, .Width = 201, .Height = 48,
          .Caption = "Aktualna postać funkcji", .Font = ramka, .TabOrder = 0},
         {.Name = "lblPrzepisFunkcjiKwadratowej", .Parent = "gbxPostacFunkcjiKwadratowej",
-         .Left = 8, .Top = 16, .Width = 185, .Height = 25, .Caption = "y = 2x^ + 3x + 4",
+         .Left = 8, .Top = 16, .Width = 185, .Height = 25, .Caption = Zachowaj(PrzepisFunkcjiKwadratowej(startKw.a, startKw.b, startKw.c)),
          .Font = Czcionka(16, Bold, clMaroon, TFontCharset::EastEurope), .AutoSize = false,
          .Alignment = Centre},
         {.Name = "gbxWspolczynnikiKwadratowe", .Kind = K::GroupBox,
@@ -126,40 +158,40 @@ std::vector<TLayoutRow> Wiersze() {
          .Height = 16, .Caption = "Współczynnik b", .Font = opisWsp,
          .FocusControl = "tbrRegulacjaWspKwB"},
         {.Name = "lblOpis14", .Parent = gbxKw, .Left = 12, .Top = 144, .Width = 18, .Height = 16,
-         .Caption = "-10", .Font = skala},
+         .Caption = Podzialka(kwZakres[1], 0, 5), .Font = skala},
         {.Name = "lblOpis18", .Parent = gbxKw, .Left = 175, .Top = 144, .Width = 14,
-         .Height = 16, .Caption = "10", .Font = skala},
+         .Height = 16, .Caption = Podzialka(kwZakres[1], 4, 5), .Font = skala},
         {.Name = "lblOpis12", .Parent = gbxKw, .Left = 99, .Top = 72, .Width = 7, .Height = 16,
-         .Caption = "0", .Font = skala},
+         .Caption = Podzialka(kwZakres[0], 1, 3), .Font = skala},
         {.Name = "lblOpis16", .Parent = gbxKw, .Left = 99, .Top = 144, .Width = 7, .Height = 16,
-         .Caption = "0", .Font = skala},
+         .Caption = Podzialka(kwZakres[1], 2, 5), .Font = skala},
         {.Name = "lblOpis11", .Parent = gbxKw, .Left = 16, .Top = 72, .Width = 11, .Height = 16,
-         .Caption = "-5", .Font = skala},
+         .Caption = Podzialka(kwZakres[0], 0, 3), .Font = skala},
         {.Name = "lblOpis15", .Parent = gbxKw, .Left = 56, .Top = 144, .Width = 11, .Height = 16,
-         .Caption = "-5", .Font = skala},
+         .Caption = Podzialka(kwZakres[1], 1, 5), .Font = skala},
         {.Name = "lblOpis13", .Parent = gbxKw, .Left = 178, .Top = 72, .Width = 7, .Height = 16,
-         .Caption = "5", .Font = skala},
+         .Caption = Podzialka(kwZakres[0], 2, 3), .Font = skala},
         {.Name = "lblOpis17", .Parent = gbxKw, .Left = 138, .Top = 144, .Width = 7, .Height = 16,
-         .Caption = "5", .Font = skala},
+         .Caption = Podzialka(kwZakres[1], 3, 5), .Font = skala},
         {.Name = "lblWartoscWspKwA", .Parent = gbxKw, .Left = 144, .Top = 24, .Width = 41,
-         .Height = 24, .Caption = "2", .Font = wartosc, .AutoSize = false, .Alignment = Right},
+         .Height = 24, .Caption = Liczba(startKw.a), .Font = wartosc, .AutoSize = false, .Alignment = Right},
         {.Name = "lblWartoscWspKwB", .Parent = gbxKw, .Left = 144, .Top = 96, .Width = 41,
-         .Height = 24, .Caption = "3", .Font = wartosc, .AutoSize = false, .Alignment = Right},
+         .Height = 24, .Caption = Liczba(startKw.b), .Font = wartosc, .AutoSize = false, .Alignment = Right},
         {.Name = "lblOpisWspKwC", .Parent = gbxKw, .Left = 17, .Top = 168, .Width = 108,
          .Height = 16, .Caption = "Współczynnik c", .Font = opisWsp,
          .FocusControl = "tbrRegulacjaWspKwC"},
         {.Name = "lblWartoscWspKwC", .Parent = gbxKw, .Left = 144, .Top = 168, .Width = 41,
-         .Height = 24, .Caption = "4", .Font = wartosc, .AutoSize = false, .Alignment = Right},
+         .Height = 24, .Caption = Liczba(startKw.c), .Font = wartosc, .AutoSize = false, .Alignment = Right},
         {.Name = "lblOpis19", .Parent = gbxKw, .Left = 12, .Top = 216, .Width = 18, .Height = 16,
-         .Caption = "-10", .Font = skala},
+         .Caption = Podzialka(kwZakres[2], 0, 5), .Font = skala},
         {.Name = "lblOpis20", .Parent = gbxKw, .Left = 56, .Top = 216, .Width = 11, .Height = 16,
-         .Caption = "-5", .Font = skala},
+         .Caption = Podzialka(kwZakres[2], 1, 5), .Font = skala},
         {.Name = "lblOpis21", .Parent = gbxKw, .Left = 99, .Top = 216, .Width = 7, .Height = 16,
-         .Caption = "0", .Font = skala},
+         .Caption = Podzialka(kwZakres[2], 2, 5), .Font = skala},
         {.Name = "lblOpis22", .Parent = gbxKw, .Left = 138, .Top = 216, .Width = 7, .Height = 16,
-         .Caption = "5", .Font = skala},
+         .Caption = Podzialka(kwZakres[2], 3, 5), .Font = skala},
         {.Name = "lblOpis23", .Parent = gbxKw, .Left = 175, .Top = 216, .Width = 14,
-         .Height = 16, .Caption = "10", .Font = skala},
+         .Height = 16, .Caption = Podzialka(kwZakres[2], 4, 5), .Font = skala},
         {.Name = "tbrRegulacjaWspKwA", .Kind = K::TrackBar, .Parent = gbxKw, .Left = 9,
          .Top = 46, .Width = 184, .Height = 28, .TabOrder = 0, .Hint = hintA, .ShowHint = true,
          .ParentShowHint = false, .Min = kwZakres[0].min, .Max = kwZakres[0].max, .Position = startKw.a},
@@ -181,7 +213,7 @@ std::vector<TLayoutRow> Wiersze() {
          .Height = 16, .Caption = "Zespół Orvanta", .Font = Czcionka(13, Bold, clNavy),
          .AutoSize = false, .Alignment = Centre},
         {.Name = "Label1", .Parent = "pnlZelwo", .Left = 24, .Top = 89, .Width = 409,
-         .Height = 16, .Caption = "Wersja 1.0", .Font = Czcionka(13, Bold, clBlue),
+         .Height = 16, .Caption = NapisWersji(), .Font = Czcionka(13, Bold, clBlue),
          .AutoSize = false, .Alignment = Centre},
         {.Name = "Label2", .Parent = "pnlZelwo", .Left = 24, .Top = 65, .Width = 409,
          .Height = 16, .Caption = "Wykresy funkcji liniowej i kwadratowej",
@@ -223,6 +255,45 @@ TFontSpec CzcionkaOkna() {
 std::span<const TLayoutRow> UkladOkna() {
     static const std::vector<TLayoutRow> rows = Wiersze();
     return rows;
+}
+
+const TLayoutRow* WierszUkladu(std::string_view nazwa) {
+    for (const TLayoutRow& wiersz : UkladOkna()) {
+        if (nazwa == wiersz.Name) {
+            return &wiersz;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const TLayoutRow*> PodzialkaSuwaka(std::string_view suwak) {
+    std::vector<const TLayoutRow*> podzialka;
+    const TLayoutRow* wiersz = WierszUkladu(suwak);
+    if (wiersz == nullptr || wiersz->Kind != TKind::TrackBar || wiersz->Parent == nullptr) {
+        return podzialka;
+    }
+    const std::string_view rodzic = wiersz->Parent;
+    auto wRodzicu = [&](const TLayoutRow& w) { return w.Parent != nullptr && rodzic == w.Parent; };
+    int dol = INT_MAX; // the next slider's top
+    for (const TLayoutRow& w : UkladOkna()) {
+        if (wRodzicu(w) && w.Kind == TKind::TrackBar && w.Top > wiersz->Top) {
+            dol = std::min(dol, w.Top);
+        }
+    }
+    constexpr std::string_view przedrostek = "lblOpis";
+    for (const TLayoutRow& w : UkladOkna()) {
+        const std::string_view nazwa = w.Name;
+        const bool opis = nazwa.size() > przedrostek.size() && nazwa.starts_with(przedrostek) &&
+                          std::all_of(nazwa.begin() + przedrostek.size(), nazwa.end(), [](char z) {
+                              return std::isdigit(static_cast<unsigned char>(z)) != 0;
+                          });
+        if (opis && wRodzicu(w) && w.Top > wiersz->Top && w.Top < dol) {
+            podzialka.push_back(&w);
+        }
+    }
+    std::sort(podzialka.begin(), podzialka.end(),
+              [](const TLayoutRow* l, const TLayoutRow* r) { return l->Left < r->Left; });
+    return podzialka;
 }
 
 } // namespace orvanta

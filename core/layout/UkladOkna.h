@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "raster/Graphics.h"
 
@@ -45,5 +47,12 @@ inline constexpr int WysokoscOkna = 512;
 TFontSpec CzcionkaOkna();
 
 std::span<const TLayoutRow> UkladOkna();
+
+// The row of the control named `nazwa`, or nullptr when the layout has none.
+const TLayoutRow* WierszUkladu(std::string_view nazwa);
+
+// The tick labels beneath the slider named `suwak`, left to right: the rows named lblOpis
+// and a number that share its parent and lie below its top and above the next slider's.
+std::vector<const TLayoutRow*> PodzialkaSuwaka(std::string_view suwak);
 
 } // namespace orvanta

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "curves/PunktyWykresu.h"
 #include "frame/Skala.h"
@@ -79,7 +80,9 @@ double Narastanie(long k, long dlugosc) {
 
 std::vector<std::int16_t> SladDzwiekowy(const FunkcjaSladu& f, int pozycjaSkali) {
     if (pozycjaSkali < PozycjaSkaliMin || pozycjaSkali > PozycjaSkaliMax) {
-        throw std::out_of_range("the graph size position must be 1 to 10");
+        throw std::out_of_range("the graph size position must be " +
+                                std::to_string(PozycjaSkaliMin) + " to " +
+                                std::to_string(PozycjaSkaliMax));
     }
     const int zakres = ZakresOsi[static_cast<std::size_t>(pozycjaSkali)];
     const Extended xMax = Extended(zakres);

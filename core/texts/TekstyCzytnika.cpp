@@ -1,6 +1,12 @@
 #include "texts/TekstyCzytnika.h"
 
+#include "texts/TekstyDzwieku.h"
+
 namespace orvanta {
+
+std::string ZdaniaKlawiszySuwaka() {
+    return ZdanieKlawiszaDzwieku() + " " + ZdanieKlawiszaOpisu();
+}
 
 std::string ZdanieKlawiszaOpisu() {
     return std::string("Klawisz ") + NazwaKlawiszaOpisu + " czyta cały opis wykresu.";

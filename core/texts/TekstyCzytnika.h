@@ -14,6 +14,12 @@ namespace orvanta {
 inline constexpr const char* NazwaKlawiszaOpisu = "F2";
 std::string ZdanieKlawiszaOpisu();
 
+// The keys a slider of the window names after its hint: the sound key's sentence
+// (texts/TekstyDzwieku.h), then the description key's, which the window's descriptions
+// have always ended with:
+// "Klawisz D odtwarza dźwięk wykresu. Klawisz F2 czyta cały opis wykresu."
+std::string ZdaniaKlawiszySuwaka();
+
 // A slider's description as a screen reader reads it: its hint, then the key's sentence:
 // "Ustawia wartość współczynnika a. Klawisz F2 czyta cały opis wykresu."
 std::string OpisSuwaka(const std::string& podpowiedz);
@@ -23,6 +29,10 @@ std::string OpisSuwaka(const std::string& podpowiedz);
 // "Klawisz F4 przechodzi na następną stronę, Shift+F4 na poprzednią."
 inline constexpr const char* NazwaKlawiszaStrony = "F4";
 std::string ZdanieKlawiszaStrony();
+
+// The about page's emblem, as its picture's text alternative.
+inline constexpr const char* OpisGodla =
+    "Godło programu Orvanta, prosta i parabola w układzie współrzędnych na papierze w kratkę";
 
 // The general formulas heading the function pages, as plain text.
 inline constexpr const char* WzorFunkcjiLiniowej = "y = ax + b";

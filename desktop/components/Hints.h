@@ -3,10 +3,10 @@
 //
 // The deciding control is the innermost component under the pointer whose effective
 // ShowHint is true; the text is the nearest non-empty Hint from it up its parent chain.
-// The hint appears 500 ms after the pointer comes to rest, or 50 ms after it when the
-// pointer moves on from a control whose hint is showing (also when it moves a little more
-// inside the new control), and disappears after 2500 ms, or at once when the pointer
-// leaves the control.
+// The hint appears the core's pause after the pointer comes to rest, or the short pause
+// after it when the pointer moves on from a control whose hint is showing (also when it
+// moves a little more inside the new control), and disappears after the core's time, or at
+// once when the pointer leaves the control (layout/Podpowiedzi.h).
 
 #include <QObject>
 #include <QPoint>

@@ -16,6 +16,7 @@
 #include "Application.h"
 #include "Main.h"
 #include "ObrazWykresu.h"
+#include "texts/TekstyZapisu.h"
 
 namespace orvanta {
 namespace {
@@ -48,7 +49,7 @@ private:
 // asks itself before an existing file is overwritten.
 QString WybierzPlik(QWidget* okno, const QString& nazwa) {
     const TlumaczenieDialogu tlumaczenie;
-    QFileDialog dialog(okno, QStringLiteral("Zapisz wykres jako"));
+    QFileDialog dialog(okno, QString::fromUtf8(NapisZapisuWykresu) + QStringLiteral(" jako"));
     dialog.setObjectName(QStringLiteral("dlgZapiszWykres"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -92,7 +93,7 @@ EksportWykresu::EksportWykresu(TfrmOrvanta& okno) : QObject(&okno), okno_(okno) 
     kopiuj_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(kopiuj_, &QAction::triggered, this, [this] { KopiujWykres(); });
 
-    zapisz_ = new QAction(QStringLiteral("Zapisz wykres jako…"), this);
+    zapisz_ = new QAction(QString::fromUtf8(NapisZapisuWykresu) + QStringLiteral(" jako…"), this);
     zapisz_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(zapisz_, &QAction::triggered, this, [this] { ZapiszWykresJako(); });
 

@@ -24,9 +24,9 @@ QString NapisMowionyQt(const QString& napis) {
 }
 
 // A slider of a function page: its settled changes speak the formula, and the key speaks
-// the description.
+// the description; its description names that key and the sound key after its hint.
 void Podlacz(TTrackBar* suwak, Tekst przepis, Tekst opis) {
-    DescribeKey(suwak, QString::fromStdString(ZdanieKlawiszaOpisu()));
+    DescribeKey(suwak, QString::fromStdString(ZdaniaKlawiszySuwaka()));
     PrepareAnnouncements(suwak);
     auto ostatnia = std::make_shared<int>(suwak->Position());
     suwak->OnSettle = [suwak, przepis, ostatnia](TObject*) {
@@ -53,11 +53,7 @@ void PrzygotujStroneAutora(TfrmOrvanta& okno) {
         static_cast<TLabel*>(napis)->SpokenCaption = &NapisMowionyQt;
     }
     LabelWith(okno.pnlZelwo, QList<QWidget*>(napisy.begin(), napisy.end()));
-    DescribeImage(okno.imgZelwo, [] {
-        return TAccessibleText{QStringLiteral("Godło programu Orvanta, prosta i parabola w "
-                                              "układzie współrzędnych na papierze w kratkę"),
-                               {}};
-    });
+    DescribeImage(okno.imgZelwo, [] { return TAccessibleText{QString::fromUtf8(OpisGodla), {}}; });
 }
 
 } // namespace

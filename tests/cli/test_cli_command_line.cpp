@@ -11,6 +11,7 @@
 
 #include "ProgramRun.h"
 #include "TestMain.h"
+#include "graph/StanWykresu.h"
 
 using namespace orvanta;
 using orvanta::test::Describe;
@@ -102,19 +103,35 @@ private slots:
         row("exponent", render({"kwadratowa", "1e1", "1", "1", o, out}), "'1e1'", out);
         row("hexadecimal", render({"kwadratowa", "1", "0x3", "1", o, out}), "'0x3'", out);
         row("empty coefficient", render({"kwadratowa", "1", "1", "", o, out}), "''", out);
-        // Out of the sliders' ranges (linear a, b −10…10; quadratic a −5…5, b, c −10…10;
-        // size 1…10).
-        row("linear a 11", render({"liniowa", "11", "0", o, out}), "'11'", out);
-        row("linear a -11", render({"liniowa", "-11", "0", o, out}), "'-11'", out);
-        row("linear b 11", render({"liniowa", "0", "11", o, out}), "'11'", out);
-        row("quadratic a 6", render({"kwadratowa", "6", "0", "0", o, out}), "'6'", out);
-        row("quadratic a -6", render({"kwadratowa", "-6", "0", "0", o, out}), "'-6'", out);
-        row("quadratic b -11", render({"kwadratowa", "1", "-11", "0", o, out}), "'-11'", out);
-        row("quadratic c 11", render({"kwadratowa", "1", "0", "11", o, out}), "'11'", out);
+        // One beyond either end of the sliders' ranges (the core's).
+        const auto over = [](RodzajFunkcji f, int k) {
+            return QString::number(ZakresWspolczynnika(f, k).max + 1);
+        };
+        const auto under = [](RodzajFunkcji f, int k) {
+            return QString::number(ZakresWspolczynnika(f, k).min - 1);
+        };
+        const auto quoted = [](const QString& v) { return "'" + v + "'"; };
+        const RodzajFunkcji L = RodzajFunkcji::Liniowa, K = RodzajFunkcji::Kwadratowa;
+        row("linear a over", render({"liniowa", over(L, 0), "0", o, out}), quoted(over(L, 0)), out);
+        row("linear a under", render({"liniowa", under(L, 0), "0", o, out}), quoted(under(L, 0)),
+            out);
+        row("linear b over", render({"liniowa", "0", over(L, 1), o, out}), quoted(over(L, 1)), out);
+        row("quadratic a over", render({"kwadratowa", over(K, 0), "0", "0", o, out}),
+            quoted(over(K, 0)), out);
+        row("quadratic a under", render({"kwadratowa", under(K, 0), "0", "0", o, out}),
+            quoted(under(K, 0)), out);
+        row("quadratic b under", render({"kwadratowa", "1", under(K, 1), "0", o, out}),
+            quoted(under(K, 1)), out);
+        row("quadratic c over", render({"kwadratowa", "1", "0", over(K, 2), o, out}),
+            quoted(over(K, 2)), out);
         row("beyond any integer", render({"liniowa", "99999999999999999999999", "0", o, out}),
             "'99999999999999999999999'", out);
-        row("size 0", render({"liniowa", "1", "1", "--rozmiar", "0", o, out}), "'0'", out);
-        row("size 11", render({"liniowa", "1", "1", "--rozmiar", "11", o, out}), "'11'", out);
+        const QString sizeUnder = QString::number(ZakresRozmiaru().min - 1);
+        const QString sizeOver = QString::number(ZakresRozmiaru().max + 1);
+        row("size under", render({"liniowa", "1", "1", "--rozmiar", sizeUnder, o, out}),
+            quoted(sizeUnder), out);
+        row("size over", render({"liniowa", "1", "1", "--rozmiar", sizeOver, o, out}),
+            quoted(sizeOver), out);
         row("size fraction", render({"liniowa", "1", "1", "--rozmiar", "5.0", o, out}), "'5.0'",
             out);
         // Extra arguments and unknown options.

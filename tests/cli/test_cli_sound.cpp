@@ -12,6 +12,7 @@
 
 #include "ProgramRun.h"
 #include "TestMain.h"
+#include "graph/StanWykresu.h"
 #include "sound/SladDzwiekowy.h"
 
 using namespace orvanta;
@@ -82,11 +83,21 @@ private slots:
         row("quadratic c missing", {"kwadratowa", "1", "2", o, out}, "missing coefficient c", out);
         row("fraction", {"liniowa", "2.5", "1", o, out}, "'2.5'", out);
         row("word", {"kwadratowa", "1", "dwa", "0", o, out}, "'dwa'", out);
-        row("linear a 11", {"liniowa", "11", "0", o, out}, "'11'", out);
-        row("quadratic a -6", {"kwadratowa", "-6", "0", "0", o, out}, "'-6'", out);
-        row("quadratic c 11", {"kwadratowa", "1", "0", "11", o, out}, "'11'", out);
-        row("size 0", {"liniowa", "1", "1", "--rozmiar", "0", o, out}, "'0'", out);
-        row("size 11", {"kwadratowa", "1", "1", "1", "--rozmiar", "11", o, out}, "'11'", out);
+        // One beyond either end of the sliders' ranges (the core's).
+        const RodzajFunkcji L = RodzajFunkcji::Liniowa, K = RodzajFunkcji::Kwadratowa;
+        const QString linAOver = QString::number(ZakresWspolczynnika(L, 0).max + 1);
+        const QString kwAUnder = QString::number(ZakresWspolczynnika(K, 0).min - 1);
+        const QString kwCOver = QString::number(ZakresWspolczynnika(K, 2).max + 1);
+        const QString sizeUnder = QString::number(ZakresRozmiaru().min - 1);
+        const QString sizeOver = QString::number(ZakresRozmiaru().max + 1);
+        const auto quoted = [](const QString& v) { return "'" + v + "'"; };
+        row("linear a over", {"liniowa", linAOver, "0", o, out}, quoted(linAOver), out);
+        row("quadratic a under", {"kwadratowa", kwAUnder, "0", "0", o, out}, quoted(kwAUnder), out);
+        row("quadratic c over", {"kwadratowa", "1", "0", kwCOver, o, out}, quoted(kwCOver), out);
+        row("size under", {"liniowa", "1", "1", "--rozmiar", sizeUnder, o, out}, quoted(sizeUnder),
+            out);
+        row("size over", {"kwadratowa", "1", "1", "1", "--rozmiar", sizeOver, o, out},
+            quoted(sizeOver), out);
         row("third coefficient of a line", {"liniowa", "1", "2", "3", o, out}, "'3'", out);
         row("unknown option", {"liniowa", "1", "2", "--skala", "3", o, out},
             "'--skala' for --sound", out);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Tone.h"
+#include "frame/Skala.h"
 #include "sound/SladDzwiekowy.h"
 
 using namespace orvanta;
@@ -20,13 +21,12 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kFrames = 132300; // 3.0 s
-constexpr std::array<int, 11> kHalfRange = {0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20};
 constexpr double kPi = std::numbers::pi;
 
 struct Case {
     int a, b, c; // y = ax² + bx + c
     int size;    // graph-size position
-    double Z() const { return kHalfRange[static_cast<std::size_t>(size)]; }
+    double Z() const { return ZakresOsi.at(static_cast<std::size_t>(size)); }
     double X(double frame) const { return -Z() + 2 * Z() * frame / kFrames; }
     double Y(double x) const { return (a * x + b) * x + c; }
     double Time(double x) const { return (x + Z()) / (2 * Z()) * 3.0; } // s
@@ -308,8 +308,11 @@ private slots:
     }
 
     void sizeOutsideTheTable() {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SladDzwiekowy(FunkcjaSladu{1, 0, 0}, 0));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, SladDzwiekowy(FunkcjaSladu{1, 0, 0}, 11));
+        // One beyond either end of the axis table.
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                                 SladDzwiekowy(FunkcjaSladu{1, 0, 0}, PozycjaSkaliMin - 1));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                                 SladDzwiekowy(FunkcjaSladu{1, 0, 0}, PozycjaSkaliMax + 1));
     }
 
     // Coefficients far beyond the sliders: no crash, no clipping.

@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "frame/KoloryWykresu.h"
+#include "frame/RysowanieRamki.h"
 #include "graph/RysunekWykresu.h"
 #include "graph/StanWykresu.h"
-#include "frame/RysowanieRamki.h"
 #include "raster/Canvas.h"
 #include "raster/PixelBuffer.h"
 
@@ -206,9 +207,22 @@ void CellsAskedOnce() {
     Check(g.pixels.View() == first.View(), "the second frame differs from the first");
 }
 
+// The graph's named colours and the curves' pen, as every front end and test reads them:
+// the described white image, black frame, navy labels and red 2-pixel curves (both
+// functions). The one place that states them; the other tests take them from the core.
+void NamedColours() {
+    Check(KolorTla == 0xFFFFFF, "background " + Hex(KolorTla) + ", not white");
+    Check(KolorOsi == 0x000000, "frame " + Hex(KolorOsi) + ", not black");
+    Check(KolorOpisuOsi == 0x000080, "tick labels " + Hex(KolorOpisuOsi) + ", not navy");
+    Check(KolorProstej == 0xFF0000, "line " + Hex(KolorProstej) + ", not red");
+    Check(KolorParaboli == 0xFF0000, "parabola " + Hex(KolorParaboli) + ", not red");
+    Check(GruboscKrzywej == 2, "curve pen " + std::to_string(GruboscKrzywej) + " px, not 2");
+}
+
 } // namespace
 
 int main() {
+    NamedColours();
     FrameAndLine();
     CellsAskedOnce();
     if (failures != 0) {

@@ -1,11 +1,14 @@
-// The precision the curve needs, measured over every reachable setting and size: double
-// precision moves a known number of half-pixel points, and both extended types (native
-// and portable) give exactly the points of the independent reference.
+// The precision the curve needs, measured over every reachable setting and size (the
+// sliders' ranges, the core's): double precision moves some half-pixel points by a pixel,
+// exactly those that the reference's own steps in double precision move, and never more
+// than one; both extended types (native and portable) give exactly the points of the
+// independent reference.
 
 #include <QTest>
 
 #include "ReferenceGraph.h"
 #include "curves/PunktyWykresu.h"
+#include "graph/StanWykresu.h"
 
 using namespace orvanta;
 
@@ -18,17 +21,30 @@ bool Inside(const Punkt& q) {
     return q.x >= 0 && q.x < kWidth && q.y >= 0 && q.y < kHeight;
 }
 
+ZakresSuwaka Range(int coefficient) {
+    return ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, coefficient);
+}
+
 // Calls visit(p, a, b, c) for every scale position and every coefficient setting.
 template <class Visit> void ForEverySetting(Visit visit) {
     for (int p = test::kFirstSize; p <= test::kLastSize; ++p) {
-        for (int a = -5; a <= 5; ++a) {
-            for (int b = -10; b <= 10; ++b) {
-                for (int c = -10; c <= 10; ++c) {
+        for (int a = Range(0).min; a <= Range(0).max; ++a) {
+            for (int b = Range(1).min; b <= Range(1).max; ++b) {
+                for (int c = Range(2).min; c <= Range(2).max; ++c) {
                     visit(p, a, b, c);
                 }
             }
         }
     }
+}
+
+// How many curve points the sweep visits: every size, every setting, 101 points each.
+long PointsOfEverySetting() {
+    long settings = test::kLastSize - test::kFirstSize + 1;
+    for (int k = 0; k < 3; ++k) {
+        settings *= Range(k).max - Range(k).min + 1;
+    }
+    return settings * static_cast<long>(PunktyParaboli{}.size());
 }
 
 } // namespace
@@ -42,8 +58,16 @@ private slots:
         long moved = 0;
         long movedInside = 0;
         long movedBeyondOnePixel =
-            0; // column or row (or both, on a double half) off by more than 1
+            0;                   // column or row (or both, on a double half) off by more than 1
+        long referenceMoved = 0; // the reference's own steps, extended against double
+        long referenceMovedInside = 0;
         ForEverySetting([&](int p, int a, int b, int c) {
+            const auto r = test::ReferenceParabola(p, a, b, c, kWidth, kHeight);
+            const auto rd = test::ReferenceParabolaInDouble(p, a, b, c, kWidth, kHeight);
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                referenceMoved += r[i] != rd[i];
+                referenceMovedInside += r[i] != rd[i] && Inside(r[i]);
+            }
             const auto e =
                 PunktyFunkcjiKwadratowej(ObliczRamke<long double>(p, kWidth, kHeight), a, b, c);
             const auto d =
@@ -60,9 +84,10 @@ private slots:
                 movedBeyondOnePixel += dx > 1 || dy > 1;
             }
         });
-        QCOMPARE(points, 4899510L);
-        QCOMPARE(moved, 47712L);
-        QCOMPARE(movedInside, 7551L);
+        QCOMPARE(points, PointsOfEverySetting());
+        QVERIFY2(moved > 0, "double precision moves no point: the sweep proves nothing");
+        QCOMPARE(moved, referenceMoved);
+        QCOMPARE(movedInside, referenceMovedInside);
         QCOMPARE(movedBeyondOnePixel, 0L);
     }
 
@@ -103,7 +128,7 @@ private slots:
         QVERIFY2(
             differing == 0,
             qPrintable(QStringLiteral("%1 points differ, first %2").arg(differing).arg(first)));
-        QCOMPARE(compared, 4899510L);
+        QCOMPARE(compared, PointsOfEverySetting());
     }
 };
 

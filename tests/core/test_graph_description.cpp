@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "frame/Skala.h"
+#include "graph/StanWykresu.h"
 #include "texts/OpisWykresu.h"
 #include "texts/OpisWykresuMowiony.h"
 
@@ -304,8 +305,10 @@ void CheckParabola(const Form& f, int a, int b, int c) {
 // All 441 lines at every graph size.
 void CheckEveryLine(const Form& f) {
     for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
-        for (int a = -10; a <= 10; ++a) {
-            for (int b = -10; b <= 10; ++b) {
+        for (int a = ZakresWspolczynnika(RodzajFunkcji::Liniowa, 0).min;
+             a <= ZakresWspolczynnika(RodzajFunkcji::Liniowa, 0).max; ++a) {
+            for (int b = ZakresWspolczynnika(RodzajFunkcji::Liniowa, 1).min;
+                 b <= ZakresWspolczynnika(RodzajFunkcji::Liniowa, 1).max; ++b) {
                 CheckLine(f, a, b, ZakresOsi[p]);
                 if (QTest::currentTestFailed()) {
                     return;
@@ -317,9 +320,12 @@ void CheckEveryLine(const Form& f) {
 
 // All 4851 parabolas (a line when a = 0) at the initial graph size.
 void CheckEveryParabola(const Form& f) {
-    for (int a = -5; a <= 5; ++a) {
-        for (int b = -10; b <= 10; ++b) {
-            for (int c = -10; c <= 10; ++c) {
+    for (int a = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).min;
+         a <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).max; ++a) {
+        for (int b = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).min;
+             b <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).max; ++b) {
+            for (int c = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).min;
+                 c <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).max; ++c) {
                 CheckParabola(f, a, b, c);
                 if (QTest::currentTestFailed()) {
                     return;

@@ -7,6 +7,7 @@
 
 #include "ReferenceGraph.h"
 #include "curves/PunktyWykresu.h"
+#include "graph/StanWykresu.h"
 #include "texts/PrzepisFunkcji.h"
 
 using namespace orvanta;
@@ -65,8 +66,10 @@ private slots:
 
     void formulaOverAllSettings() {
         QSet<QString> seen;
-        for (int a = -10; a <= 10; ++a) {
-            for (int b = -10; b <= 10; ++b) {
+        for (int a = ZakresWspolczynnika(RodzajFunkcji::Liniowa, 0).min;
+             a <= ZakresWspolczynnika(RodzajFunkcji::Liniowa, 0).max; ++a) {
+            for (int b = ZakresWspolczynnika(RodzajFunkcji::Liniowa, 1).min;
+                 b <= ZakresWspolczynnika(RodzajFunkcji::Liniowa, 1).max; ++b) {
                 const QString t = QString::fromStdString(PrzepisFunkcjiLiniowej(a, b));
                 const QString where = Setting(a, b) + QStringLiteral(": \"") + t + '"';
                 QVERIFY2(t.startsWith(QStringLiteral("y = ")), qPrintable(where));
@@ -118,8 +121,10 @@ private slots:
             const auto fe = ObliczRamke<long double>(p, kWidth, kHeight);
             const auto fd = ObliczRamke<double>(p, kWidth, kHeight);
             const auto fb = ObliczRamke<PortableExtended>(p, kWidth, kHeight);
-            for (int a = -10; a <= 10; ++a) {
-                for (int b = -10; b <= 10; ++b) {
+            for (int a = ZakresWspolczynnika(RodzajFunkcji::Liniowa, 0).min;
+                 a <= ZakresWspolczynnika(RodzajFunkcji::Liniowa, 0).max; ++a) {
+                for (int b = ZakresWspolczynnika(RodzajFunkcji::Liniowa, 1).min;
+                     b <= ZakresWspolczynnika(RodzajFunkcji::Liniowa, 1).max; ++b) {
                     const auto exact = test::ReferenceLineEnds(p, a, b);
                     QVERIFY2(KonceProstej(fe, a, b) == exact && KonceProstej(fd, a, b) == exact &&
                                  KonceProstej(fb, a, b) == exact,

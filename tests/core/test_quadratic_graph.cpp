@@ -6,7 +6,9 @@
 #include <QTest>
 #include <algorithm>
 
+#include "ReferenceGraph.h"
 #include "curves/PunktyWykresu.h"
+#include "graph/StanWykresu.h"
 #include "texts/PrzepisFunkcji.h"
 
 using namespace orvanta;
@@ -61,9 +63,12 @@ private slots:
     void formulaOverAllSettings() {
         QSet<QString> seen;
         int trailingSpace = 0;
-        for (int a = -5; a <= 5; ++a) {
-            for (int b = -10; b <= 10; ++b) {
-                for (int c = -10; c <= 10; ++c) {
+        for (int a = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).min;
+             a <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).max; ++a) {
+            for (int b = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).min;
+                 b <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).max; ++b) {
+                for (int c = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).min;
+                     c <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).max; ++c) {
                     const QString t = QString::fromStdString(PrzepisFunkcjiKwadratowej(a, b, c));
                     const QString where = Setting(a, b, c) + QStringLiteral(": \"") + t + '"';
                     QVERIFY2(t.startsWith(QStringLiteral("y = ")), qPrintable(where));
@@ -80,8 +85,13 @@ private slots:
                 }
             }
         }
-        QCOMPARE(seen.size(), 4851);
-        QCOMPARE(trailingSpace, 230);
+        // Every setting its own text; a trailing space wherever c = 0 and x remains.
+        const auto width = [](int k) {
+            const ZakresSuwaka r = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, k);
+            return r.max - r.min + 1;
+        };
+        QCOMPARE(seen.size(), width(0) * width(1) * width(2));
+        QCOMPARE(trailingSpace, width(0) * width(1) - 1);
     }
 
     // The initial curve, a = 2, b = 3, c = 4 at scale position 6.
@@ -192,15 +202,25 @@ private slots:
         }
     }
 
-    // Over every setting the coordinates stay within the known bounds.
+    // Over every setting the points stay between the image's margins, and reach as far
+    // up and down as the reference's points do.
     void coordinateBounds() {
         int top = 0;
         int bottom = 0;
+        int referenceTop = 0;
+        int referenceBottom = 0;
         for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
             const auto f = ObliczRamke<Extended>(p, kWidth, kHeight);
-            for (int a = -5; a <= 5; ++a) {
-                for (int b = -10; b <= 10; ++b) {
-                    for (int c = -10; c <= 10; ++c) {
+            for (int a = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).min;
+                 a <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).max; ++a) {
+                for (int b = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).min;
+                     b <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).max; ++b) {
+                    for (int c = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).min;
+                         c <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).max; ++c) {
+                        for (const Punkt& q : test::ReferenceParabola(p, a, b, c)) {
+                            referenceTop = std::min(referenceTop, q.y);
+                            referenceBottom = std::max(referenceBottom, q.y);
+                        }
                         for (const Punkt& q : PunktyFunkcjiKwadratowej(f, a, b, c)) {
                             if (q.x < 10 || q.x > 455) {
                                 QFAIL(qPrintable(QStringLiteral("position %1 ").arg(p) +
@@ -213,8 +233,8 @@ private slots:
                 }
             }
         }
-        QCOMPARE(top, -22602);
-        QCOMPARE(bottom, 23035);
+        QCOMPARE(top, referenceTop);
+        QCOMPARE(bottom, referenceBottom);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "graph/StanWykresu.h"
 #include "texts/PrzepisFunkcji.h"
 
 using namespace orvanta;
@@ -43,9 +44,12 @@ private slots:
     // The texts the quadratic page actually shows, read aloud: never a caret, never a
     // trailing space, and "x²" exactly where the screen has "x^".
     void everyQuadraticFormula() {
-        for (int a = -5; a <= 5; ++a) {
-            for (int b = -10; b <= 10; ++b) {
-                for (int c = -10; c <= 10; ++c) {
+        for (int a = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).min;
+             a <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).max; ++a) {
+            for (int b = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).min;
+                 b <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).max; ++b) {
+                for (int c = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).min;
+                     c <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).max; ++c) {
                     const QString shown =
                         QString::fromStdString(PrzepisFunkcjiKwadratowej(a, b, c));
                     const QString spoken =

@@ -1,6 +1,7 @@
 // The frame and curves drawn into a 465 × 433 bitmap, judged pixel by pixel against the
 // image built from the drawing rules.
 
+#include <QColor>
 #include <QFontInfo>
 #include <QTest>
 
@@ -8,6 +9,7 @@
 #include "ReferenceGraph.h"
 #include "TestMain.h"
 #include "curves/PunktyWykresu.h"
+#include "frame/KoloryWykresu.h"
 #include "frame/RysowanieRamki.h"
 
 using namespace orvanta;
@@ -25,14 +27,14 @@ QRgb At(const TBitmap& bmp, int x, int y) {
 
 // Draws the frame for position p, then the polyline with a red 2-pixel pen, as the graph
 // routines do.
-void DrawGraph(TBitmap& bmp, int p, std::span<const Punkt> curve) {
+void DrawGraph(TBitmap& bmp, int p, std::span<const Punkt> curve, TColor colour = KolorProstej) {
     RysujRamke(bmp.Canvas(), p, bmp.Width(), bmp.Height());
     if (curve.empty()) {
         return;
     }
     TCanvas& c = bmp.Canvas();
-    c.Pen.Color = clRed;
-    c.Pen.Width = 2;
+    c.Pen.Color = colour;
+    c.Pen.Width = GruboscKrzywej;
     c.MoveTo(curve[0].x, curve[0].y);
     for (std::size_t k = 1; k < curve.size(); ++k) {
         c.LineTo(curve[k].x, curve[k].y);
@@ -184,14 +186,15 @@ private slots:
         QString diff;
         if (quadratic) {
             const auto points = test::ReferenceParabola(p, a, b, c);
-            DrawGraph(bmp, p, points);
-            diff = CompareWithExpected(bmp.Image(), {0, 0},
-                                       BuildExpectedGraph(p, {kWidth, kHeight}, points));
+            DrawGraph(bmp, p, points, KolorParaboli);
+            diff = CompareWithExpected(
+                bmp.Image(), {0, 0},
+                BuildExpectedGraph(p, {kWidth, kHeight}, points, KolorParaboli));
         } else {
             const auto ends = test::ReferenceLineEnds(p, a, b);
-            DrawGraph(bmp, p, ends);
-            diff = CompareWithExpected(bmp.Image(), {0, 0},
-                                       BuildExpectedGraph(p, {kWidth, kHeight}, ends));
+            DrawGraph(bmp, p, ends, KolorProstej);
+            diff = CompareWithExpected(
+                bmp.Image(), {0, 0}, BuildExpectedGraph(p, {kWidth, kHeight}, ends, KolorProstej));
         }
         QVERIFY2(diff.isEmpty(), qPrintable(QString::fromUtf8(QTest::currentDataTag()) +
                                             QStringLiteral(":\n") + diff));
@@ -202,20 +205,22 @@ private slots:
         const auto ends = test::ReferenceLineEnds(6, 2, 3);
         TBitmap bmp(kWidth, kHeight);
         RysujRamke(bmp.Canvas(), 6, kWidth, kHeight);
-        const QString diff = CompareWithExpected(bmp.Image(), {0, 0},
-                                                 BuildExpectedGraph(6, {kWidth, kHeight}, ends));
-        QVERIFY2(diff.contains(QStringLiteral("expected red (curve)")), qPrintable(diff));
+        const QString diff = CompareWithExpected(
+            bmp.Image(), {0, 0}, BuildExpectedGraph(6, {kWidth, kHeight}, ends, KolorProstej));
+        QVERIFY2(
+            diff.contains(QStringLiteral("expected %1 (curve)").arg(QColor(KolorProstej).name())),
+            qPrintable(diff));
     }
 
-    // The judge accepts no red where the curve cannot reach.
+    // The judge accepts no pixel of the curve's colour where the curve cannot reach.
     void comparisonRejectsRedAwayFromTheCurve() {
         const auto ends = test::ReferenceLineEnds(6, 0, 0);
         TBitmap bmp(kWidth, kHeight);
         DrawGraph(bmp, 6, ends);
         QImage image = bmp.Image().copy();
-        image.setPixel(100, 219, 0xFFFF0000); // 3 rows below the red line on row 216
-        const QString diff =
-            CompareWithExpected(image, {0, 0}, BuildExpectedGraph(6, {kWidth, kHeight}, ends));
+        image.setPixel(100, 219, 0xFF000000u | KolorProstej); // 3 rows below the line on row 216
+        const QString diff = CompareWithExpected(
+            image, {0, 0}, BuildExpectedGraph(6, {kWidth, kHeight}, ends, KolorProstej));
         QVERIFY2(diff.contains(QStringLiteral("pixel (100, 219)")), qPrintable(diff));
     }
 };

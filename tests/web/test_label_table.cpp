@@ -38,14 +38,16 @@ private slots:
                 }
             }
         }
-        QCOMPARE(web::ZnajdzEtykiete("21"), nullptr);
+        // One beyond the widest axes has no cell.
+        QCOMPARE(web::ZnajdzEtykiete(TekstLiczby(NajwiekszyZakresOsi + 1)), nullptr);
+        QCOMPARE(web::ZnajdzEtykiete(TekstLiczby(-NajwiekszyZakresOsi - 1)), nullptr);
     }
 
     // Each cell, painted navy on white from its masks, against the same text drawn by
     // the desktop canvas in the frame's colours: same size, same pixels, nothing around.
     void equalsTheDesktopText_data() {
         QTest::addColumn<int>("value");
-        for (int i = -20; i <= 20; ++i) {
+        for (int i = -NajwiekszyZakresOsi; i <= NajwiekszyZakresOsi; ++i) {
             QTest::addRow("%d", i) << i;
         }
     }
@@ -127,7 +129,7 @@ private slots:
         bold.Style = TFontStyle::Bold;
         QCOMPARE(table.Width(bold, "5"), 0);
         QCOMPARE(table.Height(bold), 0);
-        QCOMPARE(table.Width(web::CzcionkaTabeli(), "21"), 0);
+        QCOMPARE(table.Width(web::CzcionkaTabeli(), TekstLiczby(NajwiekszyZakresOsi + 1)), 0);
         QVERIFY(table.Width(web::CzcionkaTabeli(), "5") > 0);
     }
 };

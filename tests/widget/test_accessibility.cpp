@@ -9,6 +9,8 @@
 
 #include "TestMain.h"
 #include "WindowDriver.h"
+#include "frame/Skala.h"
+#include "layout/UkladOkna.h"
 
 using namespace orvanta;
 using namespace orvanta::test;
@@ -52,36 +54,37 @@ private slots:
         QTest::addColumn<QString>("slider");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("hint");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("min");
-        QTest::addColumn<int>("max");
-        // The hint, then the key that speaks the graph's whole description.
-        const QString key = QStringLiteral(". Klawisz F2 czyta cały opis wykresu.");
+        // The hint, then the key that plays the graph's sound and the key that speaks its
+        // whole description.
+        const QString key = QStringLiteral(
+            ". Klawisz D odtwarza dźwięk wykresu. Klawisz F2 czyta cały opis wykresu.");
         const QString a = QStringLiteral("Ustawia wartość współczynnika a") + key;
         const QString b = QStringLiteral("Ustawia wartość współczynnika b") + key;
         const QString c = QStringLiteral("Ustawia wartość współczynnika c") + key;
         QTest::addRow("linear a") << "tbrRegulacjaWspLinA"
-                                  << "Współczynnik a" << a << 2 << -10 << 10;
+                                  << "Współczynnik a" << a;
         QTest::addRow("linear b") << "tbrRegulacjaWspLinB"
-                                  << "Współczynnik b" << b << 3 << -10 << 10;
+                                  << "Współczynnik b" << b;
         QTest::addRow("quadratic a") << "tbrRegulacjaWspKwA"
-                                     << "Współczynnik a" << a << 2 << -5 << 5;
+                                     << "Współczynnik a" << a;
         QTest::addRow("quadratic b") << "tbrRegulacjaWspKwB"
-                                     << "Współczynnik b" << b << 3 << -10 << 10;
+                                     << "Współczynnik b" << b;
         QTest::addRow("quadratic c") << "tbrRegulacjaWspKwC"
-                                     << "Współczynnik c" << c << 4 << -10 << 10;
-        QTest::addRow("graph size")
-            << "tbrRegulacjaSkaliWykresu"
-            << "Wielkość wykresu"
-            << "Ustawia zakres wartości na osiach wykresu" + key << 6 << 1 << 10;
+                                     << "Współczynnik c" << c;
+        QTest::addRow("graph size") << "tbrRegulacjaSkaliWykresu"
+                                    << "Wielkość wykresu"
+                                    << "Ustawia zakres wartości na osiach wykresu" + key;
     }
     void sliders() {
         QFETCH(QString, slider);
         QFETCH(QString, name);
         QFETCH(QString, hint);
-        QFETCH(int, value);
-        QFETCH(int, min);
-        QFETCH(int, max);
+        // The range and start position of the layout's row.
+        const TLayoutRow* row = WierszUkladu(slider.toStdString());
+        QVERIFY(row != nullptr);
+        const int value = *row->Position;
+        const int min = *row->Min;
+        const int max = *row->Max;
         TTrackBar* s = Slider(slider);
         QVERIFY(s != nullptr);
         QAccessibleInterface* i = Iface(s);
@@ -237,8 +240,10 @@ private slots:
             QAccessibleInterface* i = Iface(image);
             QCOMPARE(i->role(), QAccessible::Graphic);
             const QString description = i->text(QAccessible::Description);
-            QVERIFY2(description.endsWith(QStringLiteral("Widoczny zakres osi od minus 20 do 20.")),
-                     qPrintable(description));
+            // End: the last row of the axis table, the widest axes.
+            const QString range = QStringLiteral("Widoczny zakres osi od minus %1 do %1.")
+                                      .arg(ZakresOsi.at(ZakresOsi.size() - 1));
+            QVERIFY2(description.endsWith(range), qPrintable(description));
         }
         QVERIFY(Description(w->imgWykresFunkcjiLiniowej)
                     .startsWith(QStringLiteral("Prosta rosnąca, współczynnik kierunkowy 2.")));

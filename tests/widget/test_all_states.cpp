@@ -9,6 +9,7 @@
 #include "CurveCheck.h"
 #include "Main.h"
 #include "TestMain.h"
+#include "graph/StanWykresu.h"
 
 using namespace orvanta;
 
@@ -51,7 +52,12 @@ private slots:
                 ++linear;
             }
         }
-        QCOMPARE(linear, 21 * 21);
+        // Every setting of the core's ranges, counted from the ranges themselves.
+        const auto width = [](RodzajFunkcji f, int k) {
+            const ZakresSuwaka r = ZakresWspolczynnika(f, k);
+            return r.max - r.min + 1;
+        };
+        QCOMPARE(linear, width(RodzajFunkcji::Liniowa, 0) * width(RodzajFunkcji::Liniowa, 1));
 
         int quadratic = 0;
         for (int a = w.tbrRegulacjaWspKwA->Min(); a <= w.tbrRegulacjaWspKwA->Max(); ++a) {
@@ -73,7 +79,9 @@ private slots:
                 }
             }
         }
-        QCOMPARE(quadratic, 11 * 21 * 21);
+        QCOMPARE(quadratic, width(RodzajFunkcji::Kwadratowa, 0) *
+                                width(RodzajFunkcji::Kwadratowa, 1) *
+                                width(RodzajFunkcji::Kwadratowa, 2));
     }
 
 private:

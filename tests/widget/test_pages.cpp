@@ -8,6 +8,7 @@
 #include "ExpectedGraph.h"
 #include "TestMain.h"
 #include "WindowDriver.h"
+#include "graph/StanWykresu.h"
 
 using namespace orvanta;
 using namespace orvanta::test;
@@ -121,10 +122,12 @@ private slots:
                                          << "y = 5x + 3";
         QTest::newRow("lin b track click") << linB << 3 << "click -5" << 2 << "1"
                                            << "y = 2x + 1";
-        QTest::newRow("kw a Home") << kwA << 2 << "Home" << 2 << "-5"
-                                   << "y = -5x^ + 3x + 4";
-        QTest::newRow("kw a End") << kwA << 2 << "End" << 2 << "5"
-                                  << "y = 5x^ + 3x + 4";
+        // The quadratic a slider's ends, the core's range.
+        const ZakresSuwaka kwRange = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0);
+        QTest::newRow("kw a Home") << kwA << 2 << "Home" << 2 << QString::number(kwRange.min)
+                                   << QStringLiteral("y = %1x^ + 3x + 4").arg(kwRange.min);
+        QTest::newRow("kw a End") << kwA << 2 << "End" << 2 << QString::number(kwRange.max)
+                                  << QStringLiteral("y = %1x^ + 3x + 4").arg(kwRange.max);
         QTest::newRow("kw a Left to 0") << kwA << 1 << "Left" << 2 << "0"
                                         << "y = 3x + 4";
         QTest::newRow("kw a Up to -1") << kwA << 0 << "Up" << 2 << "-1"
@@ -225,7 +228,7 @@ private slots:
         QTest::addColumn<int>("p");
         QTest::newRow("Right to 7") << int(Qt::Key_Right) << 7;
         QTest::newRow("Home to 1") << int(Qt::Key_Home) << 1;
-        QTest::newRow("End to 10") << int(Qt::Key_End) << 10;
+        QTest::newRow("End to the largest") << int(Qt::Key_End) << ZakresRozmiaru().max;
     }
 
     // Both graphs (the quadratic one on its hidden page too) get the new range with the

@@ -13,6 +13,7 @@
 #include "Main.h"
 #include "TestMain.h"
 #include "WindowDriver.h"
+#include "frame/Skala.h"
 
 using namespace orvanta;
 
@@ -27,11 +28,10 @@ void CountRequests(TImage* image, int& requests) {
     };
 }
 
-// The frame values of a 465 × 433 image at graph size p, from the scale table and the
-// worked figures of the frame (the margins of 10 and the centre 232.5, 216.5).
+// The frame values of a 465 × 433 image at graph size p, from the core's scale table and
+// the worked figures of the frame (the margins of 10 and the centre 232.5, 216.5).
 QString FrameValuesAt(int p) {
-    const int halfRange[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20};
-    const Extended r = halfRange[p];
+    const Extended r = ZakresOsi.at(static_cast<std::size_t>(p));
     const Extended want[] = {-r, r, 10, 455, 10, 423, 232.5L, 216.5L};
     const Extended got[] = {xMin,       xMax,       ekranLewy, ekranPrawy,
                             ekranGorny, ekranDolny, ekranX0,   ekranY0};

@@ -6,6 +6,7 @@
 
 #include "TestMain.h"
 #include "WindowDriver.h"
+#include "graph/StanWykresu.h"
 
 using namespace orvanta;
 using namespace orvanta::test;
@@ -69,11 +70,15 @@ private slots:
         QTest::newRow("PageDown clamps at Max") << linA << 9 << int(Qt::Key_PageDown) << 10;
         QTest::newRow("Right at Max") << linA << 10 << int(Qt::Key_Right) << 10;
         QTest::newRow("Left at Min") << linA << -10 << int(Qt::Key_Left) << -10;
-        QTest::newRow("KwA End (Max 5)") << "tbrRegulacjaWspKwA" << 2 << int(Qt::Key_End) << 5;
-        QTest::newRow("KwA Home") << "tbrRegulacjaWspKwA" << 2 << int(Qt::Key_Home) << -5;
+        const ZakresSuwaka kwA = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0);
+        QTest::newRow("KwA End (its own Max)")
+            << "tbrRegulacjaWspKwA" << 2 << int(Qt::Key_End) << kwA.max;
+        QTest::newRow("KwA Home") << "tbrRegulacjaWspKwA" << 2 << int(Qt::Key_Home) << kwA.min;
         QTest::newRow("KwC Down") << "tbrRegulacjaWspKwC" << 4 << int(Qt::Key_Down) << 5;
-        QTest::newRow("size Home") << "tbrRegulacjaSkaliWykresu" << 6 << int(Qt::Key_Home) << 1;
-        QTest::newRow("size End") << "tbrRegulacjaSkaliWykresu" << 6 << int(Qt::Key_End) << 10;
+        QTest::newRow("size Home")
+            << "tbrRegulacjaSkaliWykresu" << 6 << int(Qt::Key_Home) << ZakresRozmiaru().min;
+        QTest::newRow("size End") << "tbrRegulacjaSkaliWykresu" << 6 << int(Qt::Key_End)
+                                  << ZakresRozmiaru().max;
         QTest::newRow("size Up") << "tbrRegulacjaSkaliWykresu" << 6 << int(Qt::Key_Up) << 5;
     }
 
@@ -138,10 +143,13 @@ private slots:
         QTest::addColumn<int>("end");
         QTest::newRow("LinA Home") << "tbrRegulacjaWspLinA" << int(Qt::Key_Home) << -10;
         QTest::newRow("LinB End") << "tbrRegulacjaWspLinB" << int(Qt::Key_End) << 10;
-        QTest::newRow("KwA End") << "tbrRegulacjaWspKwA" << int(Qt::Key_End) << 5;
+        QTest::newRow("KwA End") << "tbrRegulacjaWspKwA" << int(Qt::Key_End)
+                                 << ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).max;
         QTest::newRow("KwB Home") << "tbrRegulacjaWspKwB" << int(Qt::Key_Home) << -10;
-        QTest::newRow("size Home") << "tbrRegulacjaSkaliWykresu" << int(Qt::Key_Home) << 1;
-        QTest::newRow("size End") << "tbrRegulacjaSkaliWykresu" << int(Qt::Key_End) << 10;
+        QTest::newRow("size Home")
+            << "tbrRegulacjaSkaliWykresu" << int(Qt::Key_Home) << ZakresRozmiaru().min;
+        QTest::newRow("size End") << "tbrRegulacjaSkaliWykresu" << int(Qt::Key_End)
+                                  << ZakresRozmiaru().max;
     }
 
     // Home at Min / End at Max: the position stays, the handler still runs at key-up and

@@ -11,6 +11,7 @@
 #include "CurveCheck.h"
 #include "TestMain.h"
 #include "WindowDriver.h"
+#include "layout/UkladOkna.h"
 
 using namespace orvanta;
 using namespace orvanta::test;
@@ -111,10 +112,14 @@ private slots:
             const char* name;
             int min, max, start;
         };
-        for (const Kind& k :
-             {Kind{"tbrRegulacjaWspLinA", -10, 10, 2}, Kind{"tbrRegulacjaWspLinB", -10, 10, 3},
-              Kind{"tbrRegulacjaWspKwA", -5, 5, 2}, Kind{"tbrRegulacjaWspKwB", -10, 10, 3},
-              Kind{"tbrRegulacjaWspKwC", -10, 10, 4}, Kind{"tbrRegulacjaSkaliWykresu", 1, 10, 6}}) {
+        // Every slider of the layout, with its range and start position.
+        std::vector<Kind> kinds;
+        for (const TLayoutRow& w : UkladOkna()) {
+            if (w.Kind == TKind::TrackBar) {
+                kinds.push_back(Kind{w.Name, *w.Min, *w.Max, *w.Position});
+            }
+        }
+        for (const Kind& k : kinds) {
             const auto row = [&k](const char* what) {
                 return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(k.name, what)));
             };

@@ -15,6 +15,8 @@
 
 #include "Application.h"
 #include "QtTextCells.h"
+#include "frame/KoloryWykresu.h"
+#include "frame/Skala.h"
 #include "labels/TabelaEtykiet.h"
 #include "raster/Canvas.h"
 #include "raster/PixelBuffer.h"
@@ -25,7 +27,7 @@ using namespace orvanta;
 namespace {
 
 // The tick labels of every graph size and more: every whole number of the widest axes.
-constexpr int NajwiekszaEtykieta = 20;
+constexpr int NajwiekszaEtykieta = NajwiekszyZakresOsi;
 
 struct Komorka {
     std::string tekst;
@@ -68,7 +70,7 @@ std::optional<Komorka> Narysuj(TQtTextCells& cells, const std::string& tekst, TC
     return k;
 }
 
-std::string Zrodlo(const std::vector<Komorka>& komorki) {
+std::string CppSource(const std::vector<Komorka>& komorki) {
     std::ostringstream out;
     out << "// Generated at build time by orvanta-label-table from the desktop's text path.\n"
            "#include \"labels/TabelaEtykiet.h\"\n\nnamespace orvanta::web {\nnamespace "
@@ -105,7 +107,7 @@ int main(int argc, char** argv) {
     for (int i = -NajwiekszaEtykieta; i <= NajwiekszaEtykieta; ++i) {
         const std::string tekst = TekstLiczby(i);
         // The frame's colours, and a second pair that must give the same glyph pixels.
-        const std::optional<Komorka> ramka = Narysuj(cells, tekst, clNavy, clWhite);
+        const std::optional<Komorka> ramka = Narysuj(cells, tekst, KolorOpisuOsi, KolorTla);
         const std::optional<Komorka> inne = Narysuj(cells, tekst, clYellow, clBlack);
         if (!ramka || !inne || ramka->wiersze != inne->wiersze) {
             std::fprintf(stderr,
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
         komorki.push_back(*ramka);
     }
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-    file << Zrodlo(komorki);
+    file << CppSource(komorki);
     file.close();
     if (!file) {
         std::fprintf(stderr, "orvanta-label-table: cannot write %s\n", argv[1]);

@@ -41,6 +41,7 @@
 #include "graph/StanWykresu.h"
 #include "graph/Suwak.h"
 #include "labels/KomorkiZTabeli.h"
+#include "layout/Podpowiedzi.h"
 #include "layout/UkladOkna.h"
 #include "module/SumaPunktow.h"
 #include "raster/Canvas.h"
@@ -57,7 +58,7 @@ namespace {
 // The functions as the page numbers them (`function`), in the order the facts list them.
 constexpr RodzajFunkcji Rodzaje[] = {RodzajFunkcji::Liniowa, RodzajFunkcji::Kwadratowa};
 
-bool Poprawny(int funkcja, int a, int b, int c, int rozmiar, StanWykresu& stan) {
+bool FromPage(int funkcja, int a, int b, int c, int rozmiar, StanWykresu& stan) {
     if (funkcja < 0 || funkcja >= static_cast<int>(std::size(Rodzaje))) {
         return false;
     }
@@ -77,7 +78,7 @@ bool Poprawny(int funkcja, int a, int b, int c, int rozmiar, StanWykresu& stan) 
 
 // The core's pixels (0xAARRGGBB words) of `obszar` in the browser's byte order: R, G, B, A
 // in memory, in `rgba`, which holds the whole bitmap.
-void NaRgba(const TPixelBuffer& piksele, const TRect& obszar, std::vector<std::uint8_t>& rgba) {
+void ToRgba(const TPixelBuffer& piksele, const TRect& obszar, std::vector<std::uint8_t>& rgba) {
     const std::size_t szerokosc = static_cast<std::size_t>(piksele.Width());
     rgba.resize(szerokosc * static_cast<std::size_t>(piksele.Height()) * 4);
     for (int y = obszar.Top; y < obszar.Bottom; ++y) {
@@ -95,19 +96,19 @@ void NaRgba(const TPixelBuffer& piksele, const TRect& obszar, std::vector<std::u
     }
 }
 
-std::string& Tekst() {
+std::string& ReturnBuffer() {
     static std::string tekst;
     return tekst;
 }
 
-const char* Zwroc(std::string s) {
-    Tekst() = std::move(s);
-    return Tekst().c_str();
+const char* Returned(std::string s) {
+    ReturnBuffer() = std::move(s);
+    return ReturnBuffer().c_str();
 }
 
 // A JSON string of a text without quotes, backslashes or control characters (checked: the
 // facts are the core's own texts).
-std::string Napis(const std::string& tekst) {
+std::string JsonString(const std::string& tekst) {
     for (const char z : tekst) {
         if (z == '"' || z == '\\' || static_cast<unsigned char>(z) < 0x20) {
             return "null";
@@ -116,12 +117,12 @@ std::string Napis(const std::string& tekst) {
     return "\"" + tekst + "\"";
 }
 
-std::string Zakres(const ZakresSuwaka& zakres, int start) {
+std::string JsonRange(const ZakresSuwaka& zakres, int start) {
     return "{\"min\":" + std::to_string(zakres.min) + ",\"max\":" + std::to_string(zakres.max) +
            ",\"start\":" + std::to_string(start) + "}";
 }
 
-template <std::size_t N> std::string Tablica(const std::array<std::int32_t, N>& t) {
+template <std::size_t N> std::string JsonArray(const std::array<std::int32_t, N>& t) {
     std::string out = "[";
     for (std::size_t i = 0; i < N; ++i) {
         out += (i ? "," : "") + std::to_string(t[i]);
@@ -136,9 +137,10 @@ template <std::size_t N> std::string Tablica(const std::array<std::int32_t, N>& 
 //    "size":{"min":…,"max":…,"start":…},          the graph-size slider
 //    "axes":[…],"labelSteps":[…],                 indexed by the graph size (0 unused)
 //    "slider":{"keyStep":…,"pageStep":…,"repeatDelayMs":…,"repeatIntervalMs":…},
+//    "hint":{"pauseMs":…,"shortPauseMs":…,"shownMs":…},  when a hint shows and hides
 //    "sound":{"sampleRate":…,"channels":…,"frames":…,  the audio trace (orvanta_trace)
 //             "key":"D","keySentence":"…","noDevice":"…"}}  its key and texts
-std::string Fakty() {
+std::string FactsJson() {
     std::string funkcje;
     for (const RodzajFunkcji rodzaj : Rodzaje) {
         const StanWykresu start = StanPoczatkowy(rodzaj);
@@ -146,7 +148,7 @@ std::string Fakty() {
         std::string wspolczynniki;
         for (int i = 0; i < LiczbaWspolczynnikow(rodzaj); ++i) {
             wspolczynniki += std::string(i ? "," : "") + "\"" + static_cast<char>('a' + i) +
-                             "\":" + Zakres(ZakresWspolczynnika(rodzaj, i), wartosci[i]);
+                             "\":" + JsonRange(ZakresWspolczynnika(rodzaj, i), wartosci[i]);
         }
         funkcje += std::string(funkcje.empty() ? "" : ",") + "\"" + NazwaRodzaju(rodzaj) + "\":{" +
                    wspolczynniki + "}";
@@ -154,17 +156,21 @@ std::string Fakty() {
     return "{\"width\":" + std::to_string(SzerokoscWykresu) +
            ",\"height\":" + std::to_string(WysokoscWykresu) + ",\"functions\":{" + funkcje +
            "},\"size\":" +
-           Zakres(ZakresRozmiaru(), StanPoczatkowy(RodzajFunkcji::Liniowa).rozmiar) +
-           ",\"axes\":" + Tablica(ZakresOsi) + ",\"labelSteps\":" + Tablica(KrokOpisu) +
+           JsonRange(ZakresRozmiaru(), StanPoczatkowy(RodzajFunkcji::Liniowa).rozmiar) +
+           ",\"axes\":" + JsonArray(ZakresOsi) + ",\"labelSteps\":" + JsonArray(KrokOpisu) +
            ",\"slider\":{\"keyStep\":" + std::to_string(KrokKlawisza) +
            ",\"pageStep\":" + std::to_string(KrokStrony) +
            ",\"repeatDelayMs\":" + std::to_string(OpoznieniePowtarzaniaMs) +
            ",\"repeatIntervalMs\":" + std::to_string(OdstepPowtarzaniaMs) +
+           "},\"hint\":{\"pauseMs\":" + std::to_string(PauzaPodpowiedziMs) +
+           ",\"shortPauseMs\":" + std::to_string(KrotkaPauzaPodpowiedziMs) +
+           ",\"shownMs\":" + std::to_string(CzasPodpowiedziMs) +
            "},\"sound\":{\"sampleRate\":" + std::to_string(CzestotliwoscProbkowania) +
            ",\"channels\":" + std::to_string(KanalySladu) +
-           ",\"frames\":" + std::to_string(RamkiSladu) + ",\"key\":" + Napis(NazwaKlawiszaDzwieku) +
-           ",\"keySentence\":" + Napis(ZdanieKlawiszaDzwieku()) +
-           ",\"noDevice\":" + Napis(TekstBrakuDzwieku) + "}}";
+           ",\"frames\":" + std::to_string(RamkiSladu) +
+           ",\"key\":" + JsonString(NazwaKlawiszaDzwieku) +
+           ",\"keySentence\":" + JsonString(ZdanieKlawiszaDzwieku()) +
+           ",\"noDevice\":" + JsonString(TekstBrakuDzwieku) + "}}";
 }
 
 std::string Przepis(const StanWykresu& s) {
@@ -180,7 +186,7 @@ using namespace orvanta;
 extern "C" {
 
 const char* orvanta_facts() {
-    return Zwroc(Fakty());
+    return Returned(FactsJson());
 }
 
 const std::uint8_t* orvanta_render(int funkcja, int a, int b, int c, int rozmiar) {
@@ -194,86 +200,86 @@ const std::uint8_t* orvanta_render(int funkcja, int a, int b, int c, int rozmiar
     static WarstwaRamki warstwa;
     static std::vector<std::uint8_t> rgba;
     StanWykresu stan;
-    if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
+    if (!FromPage(funkcja, a, b, c, rozmiar, stan)) {
         return nullptr;
     }
     RysujWykres(canvas, stan, SzerokoscWykresu, WysokoscWykresu, warstwa);
     const TRect zmiana = canvas.TakeChangedArea();
-    NaRgba(piksele, rgba.empty() ? TRect{0, 0, SzerokoscWykresu, WysokoscWykresu} : zmiana, rgba);
+    ToRgba(piksele, rgba.empty() ? TRect{0, 0, SzerokoscWykresu, WysokoscWykresu} : zmiana, rgba);
     return rgba.data();
 }
 
 const char* orvanta_formula(int funkcja, int a, int b, int c) {
     StanWykresu stan;
-    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? Przepis(stan) : "");
+    return Returned(FromPage(funkcja, a, b, c, PozycjaSkaliMin, stan) ? Przepis(stan) : "");
 }
 
 const char* orvanta_formula_plain(int funkcja, int a, int b, int c) {
     StanWykresu stan;
-    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? PrzepisWykresu(stan) : "");
+    return Returned(FromPage(funkcja, a, b, c, PozycjaSkaliMin, stan) ? PrzepisWykresu(stan) : "");
 }
 
 const char* orvanta_name(int funkcja, int a, int b, int c) {
     StanWykresu stan;
-    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? NazwaWykresu(Przepis(stan))
-                                                                   : "");
+    return Returned(FromPage(funkcja, a, b, c, PozycjaSkaliMin, stan) ? NazwaWykresu(Przepis(stan))
+                                                                      : "");
 }
 
 const char* orvanta_description(int funkcja, int a, int b, int c, int rozmiar) {
     StanWykresu stan;
-    if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
-        return Zwroc("");
+    if (!FromPage(funkcja, a, b, c, rozmiar, stan)) {
+        return Returned("");
     }
     const int zakres = ZakresOsi.at(static_cast<std::size_t>(rozmiar));
-    return Zwroc(stan.rodzaj == RodzajFunkcji::Liniowa
-                     ? OpisFunkcjiLiniowej(stan.a, stan.b, zakres)
-                     : OpisFunkcjiKwadratowej(stan.a, stan.b, stan.c, zakres));
+    return Returned(stan.rodzaj == RodzajFunkcji::Liniowa
+                        ? OpisFunkcjiLiniowej(stan.a, stan.b, zakres)
+                        : OpisFunkcjiKwadratowej(stan.a, stan.b, stan.c, zakres));
 }
 
 const char* orvanta_spoken_formula(int funkcja, int a, int b, int c) {
     StanWykresu stan;
-    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan) ? PrzepisMowiony(Przepis(stan))
-                                                                   : "");
+    return Returned(
+        FromPage(funkcja, a, b, c, PozycjaSkaliMin, stan) ? PrzepisMowiony(Przepis(stan)) : "");
 }
 
 const char* orvanta_spoken_name(int funkcja, int a, int b, int c) {
     StanWykresu stan;
-    return Zwroc(Poprawny(funkcja, a, b, c, PozycjaSkaliMin, stan)
-                     ? NazwaWykresuMowiona(Przepis(stan))
-                     : "");
+    return Returned(FromPage(funkcja, a, b, c, PozycjaSkaliMin, stan)
+                        ? NazwaWykresuMowiona(Przepis(stan))
+                        : "");
 }
 
 const char* orvanta_spoken_description(int funkcja, int a, int b, int c, int rozmiar) {
     StanWykresu stan;
-    if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
-        return Zwroc("");
+    if (!FromPage(funkcja, a, b, c, rozmiar, stan)) {
+        return Returned("");
     }
     const int zakres = ZakresOsi.at(static_cast<std::size_t>(rozmiar));
-    return Zwroc(stan.rodzaj == RodzajFunkcji::Liniowa
-                     ? OpisFunkcjiLiniowejMowiony(stan.a, stan.b, zakres)
-                     : OpisFunkcjiKwadratowejMowiony(stan.a, stan.b, stan.c, zakres));
+    return Returned(stan.rodzaj == RodzajFunkcji::Liniowa
+                        ? OpisFunkcjiLiniowejMowiony(stan.a, stan.b, zakres)
+                        : OpisFunkcjiKwadratowejMowiony(stan.a, stan.b, stan.c, zakres));
 }
 
 const char* orvanta_spoken_general_formula(int funkcja) {
     if (funkcja != 0 && funkcja != 1) {
-        return Zwroc("");
+        return Returned("");
     }
-    return Zwroc(PrzepisMowiony(funkcja == 0 ? WzorFunkcjiLiniowej : WzorFunkcjiKwadratowej));
+    return Returned(PrzepisMowiony(funkcja == 0 ? WzorFunkcjiLiniowej : WzorFunkcjiKwadratowej));
 }
 
 const char* orvanta_spoken_number(int n) {
-    return Zwroc(MowaLiczby(static_cast<long long>(n)));
+    return Returned(MowaLiczby(static_cast<long long>(n)));
 }
 
 const char* orvanta_spoken_range(int rozmiar) {
     if (!ZakresRozmiaru().Zawiera(rozmiar)) {
-        return Zwroc("");
+        return Returned("");
     }
-    return Zwroc(ZakresMowiony(ZakresOsi.at(static_cast<std::size_t>(rozmiar))));
+    return Returned(ZakresMowiony(ZakresOsi.at(static_cast<std::size_t>(rozmiar))));
 }
 
 const char* orvanta_spoken_caption(const char* napis) {
-    return Zwroc(napis == nullptr ? std::string() : NapisMowiony(napis));
+    return Returned(napis == nullptr ? std::string() : NapisMowiony(napis));
 }
 
 const char* orvanta_slider_description(int funkcja, int suwak) {
@@ -282,38 +288,38 @@ const char* orvanta_slider_description(int funkcja, int suwak) {
         {"tbrRegulacjaWspLinA", "tbrRegulacjaWspLinB", nullptr},
         {"tbrRegulacjaWspKwA", "tbrRegulacjaWspKwB", "tbrRegulacjaWspKwC"}};
     if (funkcja != 0 && funkcja != 1) {
-        return Zwroc("");
+        return Returned("");
     }
     const char* nazwa = suwak == 3                ? "tbrRegulacjaSkaliWykresu"
                         : suwak >= 0 && suwak < 3 ? nazwy[funkcja][suwak]
                                                   : nullptr;
     for (const TLayoutRow& wiersz : UkladOkna()) {
         if (nazwa != nullptr && std::string_view(wiersz.Name) == nazwa) {
-            return Zwroc(OpisSuwaka(wiersz.Hint != nullptr ? wiersz.Hint : ""));
+            return Returned(OpisSuwaka(wiersz.Hint != nullptr ? wiersz.Hint : ""));
         }
     }
-    return Zwroc("");
+    return Returned("");
 }
 
 const char* orvanta_key_name(int klawisz) {
-    return Zwroc(klawisz == 0 ? NazwaKlawiszaOpisu : klawisz == 1 ? NazwaKlawiszaStrony : "");
+    return Returned(klawisz == 0 ? NazwaKlawiszaOpisu : klawisz == 1 ? NazwaKlawiszaStrony : "");
 }
 
 const char* orvanta_key_sentence(int klawisz) {
-    return Zwroc(klawisz == 0   ? ZdanieKlawiszaOpisu()
-                 : klawisz == 1 ? ZdanieKlawiszaStrony()
-                                : std::string());
+    return Returned(klawisz == 0   ? ZdanieKlawiszaOpisu()
+                    : klawisz == 1 ? ZdanieKlawiszaStrony()
+                                   : std::string());
 }
 
 const char* orvanta_file_name(int funkcja, int a, int b, int c, int rozmiar) {
     StanWykresu stan;
-    return Zwroc(Poprawny(funkcja, a, b, c, rozmiar, stan) ? NazwaPlikuWykresu(stan) : "");
+    return Returned(FromPage(funkcja, a, b, c, rozmiar, stan) ? NazwaPlikuWykresu(stan) : "");
 }
 
 const std::int16_t* orvanta_trace(int funkcja, int a, int b, int c, int rozmiar) {
     static std::vector<std::int16_t> probki;
     StanWykresu stan;
-    if (!Poprawny(funkcja, a, b, c, rozmiar, stan)) {
+    if (!FromPage(funkcja, a, b, c, rozmiar, stan)) {
         return nullptr;
     }
     probki = SladWykresu(stan);
@@ -328,7 +334,7 @@ const char* orvanta_curve_digest() {
     for (int i = 15, shift = 0; i >= 0; --i, shift += 4) {
         text[static_cast<std::size_t>(i)] = "0123456789abcdef"[(suma.skrot >> shift) & 0xF];
     }
-    return Zwroc(text + " " + std::to_string(suma.liczba));
+    return Returned(text + " " + std::to_string(suma.liczba));
 }
 
 } // extern "C"

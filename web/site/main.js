@@ -226,7 +226,7 @@ for (const section of document.querySelectorAll('.function-page')) {
   for (const [index, host] of [...section.querySelectorAll('.slider')].entries()) {
     const name = host.dataset.coefficient;
     page.sliders[name] = new Slider(host, {
-      label: `Współczynnik ${name}`,
+      label: host.dataset.label,
       min: facts.functions[funkcja][name].min,
       max: facts.functions[funkcja][name].max,
       steps: facts.slider,
@@ -288,6 +288,78 @@ for (const input of document.querySelectorAll('.function-page input[type="range"
   const before = input.getAttribute('aria-description');
   const sentence = facts.sound.keySentence;
   input.setAttribute('aria-description', before ? `${before} ${sentence}` : sentence);
+}
+
+// Hints, as the window shows them: a slider's hint (its layout's, in data-hint) below the
+// pointer once the pointer has rested on the slider for the core's pause, or for the short
+// pause when it comes from a slider whose hint was showing; hidden after the core's time,
+// when the pointer leaves, and at a press, a key or the wheel. Screen readers are not given
+// the box: each slider's description holds its hint already.
+const hintBox = document.createElement('div');
+hintBox.className = 'hint';
+hintBox.setAttribute('aria-hidden', 'true');
+hintBox.hidden = true;
+document.body.append(hintBox);
+const hint = { host: null, timer: 0, hideTimer: 0, quick: false, leftShowing: false, x: 0, y: 0 };
+function hideHint() {
+  if (!hintBox.hidden) {
+    hintBox.hidden = true;
+  }
+}
+function cancelHint() {
+  clearTimeout(hint.timer);
+  clearTimeout(hint.hideTimer);
+  hideHint();
+  hint.quick = false;
+  hint.leftShowing = false;
+}
+function showHint() {
+  hintBox.textContent = hint.host.dataset.hint;
+  hintBox.style.left = `${hint.x + scrollX}px`;
+  hintBox.style.top = `${hint.y + scrollY + 20}px`;
+  hintBox.hidden = false;
+  hint.hideTimer = setTimeout(hideHint, facts.hint.shownMs);
+}
+for (const host of document.querySelectorAll('.slider[data-hint]')) {
+  host.addEventListener('pointermove', (e) => {
+    if (e.pointerType !== 'mouse' || e.buttons) {
+      return;
+    }
+    hint.x = e.clientX;
+    hint.y = e.clientY;
+    if (hint.host !== host) {
+      const quick = !hintBox.hidden || hint.leftShowing;
+      cancelHint();
+      hint.host = host;
+      hint.quick = quick;
+    }
+    if (hintBox.hidden) {
+      clearTimeout(hint.timer);
+      hint.timer = setTimeout(showHint, hint.quick ? facts.hint.shortPauseMs : facts.hint.pauseMs);
+    }
+  });
+  host.addEventListener('pointerleave', () => {
+    if (hint.host === host) {
+      const showing = !hintBox.hidden;
+      cancelHint();
+      hint.host = null;
+      hint.leftShowing = showing;
+    }
+  });
+}
+// Elsewhere the pointer ends the short pause's chance; a press, a key or the wheel hide the
+// hint and wait for the pointer to rest again.
+addEventListener('pointermove', (e) => {
+  if (!e.target.closest?.('.slider[data-hint]')) {
+    cancelHint();
+    hint.host = null;
+  }
+});
+for (const type of ['pointerdown', 'keydown', 'wheel']) {
+  addEventListener(type, () => {
+    cancelHint();
+    hint.host = null;
+  }, { capture: true, passive: true });
 }
 
 // The texts a screen reader reads instead of the screen's: the general formulas, the about

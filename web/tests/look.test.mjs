@@ -6,6 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { PNG } from 'pngjs';
 import { keyTo, SLIDER } from './support/page.mjs';
+import { facts } from './support/module.mjs';
 import { servedSite } from './support/site.mjs';
 
 const SHADOW = 0x9f9f9fff;
@@ -15,10 +16,12 @@ const TICK = 0x000000ff;
 
 const site = servedSite();
 
+// Sliders of each range the core gives (the module's facts), at both ends and inside.
+const { functions: { liniowa: { a: lin }, kwadratowa: { a: kw } }, size } = facts;
 const ROWS = [
-  ['liniowa', 'a', -10, 10, [-10, -3, 0, 7, 10]],
-  ['kwadratowa', 'a', -5, 5, [-5, 1, 5]],
-  ['liniowa', 'rozmiar', 1, 10, [1, 6, 10]],
+  ['liniowa', 'a', lin.min, lin.max, [lin.min, -3, 0, 7, lin.max]],
+  ['kwadratowa', 'a', kw.min, kw.max, [kw.min, 1, kw.max]],
+  ['liniowa', 'rozmiar', size.min, size.max, [size.min, 6, size.max]],
 ];
 
 test('track, thumb and ticks', async (t) => {

@@ -55,7 +55,9 @@ test('the module\'s texts', () => {
 
 // The facts the page reads from the module at start, against the program's tables: the
 // graph image's size, each slider's range and start value, the axis and label-step tables,
-// the sliders' key and page steps and the held press's timing, the audio trace's format,
+// the sliders' key and page steps and the held press's timing, the hints' timing (the
+// window's: shown 500 ms after the pointer rests, 50 ms when it moves on from a hint
+// showing, hidden after 2500 ms), the audio trace's format,
 // its key and texts. Each range is also the
 // range the module itself draws: its ends draw, one beyond either end draws nothing.
 test('the module gives the page the core\'s facts', async (t) => {
@@ -70,6 +72,7 @@ test('the module gives the page the core\'s facts', async (t) => {
     axes: [0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20],
     labelSteps: [0, 1, 1, 1, 1, 1, 1, 1, 1, 3, 5],
     slider: { keyStep: 1, pageStep: 2, repeatDelayMs: 500, repeatIntervalMs: 100 },
+    hint: { pauseMs: 500, shortPauseMs: 50, shownMs: 2500 },
     sound: { sampleRate: 44100, channels: 2, frames: 132300, key: 'D',
              keySentence: 'Klawisz D odtwarza dźwięk wykresu.',
              noDevice: 'Nie można odtworzyć dźwięku wykresu: brak dostępnego urządzenia dźwiękowego.' },

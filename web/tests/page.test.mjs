@@ -12,6 +12,7 @@ import { PNG } from 'pngjs';
 import { BROWSER } from './support/browser.mjs';
 import { canvasPixels, keyTo, SLIDER, sliderValue, trackPoint } from './support/page.mjs';
 import { comparePixels, referencePixels, WIDTH } from './support/reference.mjs';
+import { facts } from './support/module.mjs';
 import { servedSite } from './support/site.mjs';
 import { range, STATES, label } from './support/states.mjs';
 
@@ -94,6 +95,81 @@ test('a click on the track moves 2 towards the pointer and repeats while held; a
   await page.close();
 });
 
+// Hints as the window shows them, at the core's timings (the module's facts): the pointer
+// rests on a slider and its hint shows after the pause; moved on to the next slider while
+// that hint shows, the next one's comes after the short pause; each hides after its time.
+// Every slider's hint is the first sentence of its description. Times are the page's own
+// clock, from the last pointer movement to the box's change.
+test('the sliders\' hints show and hide at the window\'s timings', async (t) => {
+  const page = await site.browser.open(site.server.url);
+  await page.evaluate(() => {
+    window.hintLog = [];
+    const box = document.querySelector('.hint');
+    new MutationObserver(() => window.hintLog.push({ at: performance.now(), text: box.hidden ? null : box.textContent }))
+      .observe(box, { attributes: true, attributeFilter: ['hidden'] });
+    addEventListener('pointermove', () => { window.lastMove = performance.now(); }, true);
+  });
+  const centre = (selector) => page.$eval(selector, (i) => {
+    const r = i.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  const hintOf = (selector) => page.$eval(selector, (i) => i.getAttribute('aria-description').split('. ')[0]);
+  // Waits for the hint's next change after `seen` entries of the log, and returns it with the
+  // time since the last pointer movement.
+  const next = async (seen) => {
+    await page.waitForFunction((n) => window.hintLog.length > n, { timeout: 10000 }, seen);
+    return page.evaluate((n) => ({ ...window.hintLog[n], sinceMove: window.hintLog[n].at - window.lastMove,
+                                   shownFor: n > 0 ? window.hintLog[n].at - window.hintLog[n - 1].at : 0 }), seen);
+  };
+  const { pauseMs, shortPauseMs, shownMs } = facts.hint;
+  const sliders = [['liniowa', 'a'], ['liniowa', 'b'], ['kwadratowa', 'a'], ['kwadratowa', 'b'],
+                   ['kwadratowa', 'c'], ['kwadratowa', 'rozmiar']];
+  let shownPage = 'liniowa';
+  for (const [f, name] of sliders) {
+    await t.test(`${f} ${name}`, async (st) => {
+      if (f !== shownPage) {
+        await page.click(`#tab-${f}`);
+        shownPage = f;
+      }
+      const selector = SLIDER(f, name);
+      const seen = await page.evaluate(() => window.hintLog.length);
+      const at = await centre(selector);
+      await page.mouse.move(at.x, at.y);
+      const shown = await next(seen);
+      assert.equal(shown.text, await hintOf(selector));
+      assert.ok(shown.sinceMove >= pauseMs - 1 && shown.sinceMove < 2 * pauseMs,
+                `shown ${shown.sinceMove} ms after the pointer came to rest`);
+      const hidden = await next(seen + 1);
+      assert.equal(hidden.text, null);
+      assert.ok(hidden.shownFor >= shownMs - 1 && hidden.shownFor < shownMs + pauseMs,
+                `hidden after ${hidden.shownFor} ms`);
+      st.diagnostic(`shown ${shown.sinceMove.toFixed(1)} ms after the pointer rested, hidden ` +
+                    `${hidden.shownFor.toFixed(1)} ms later`);
+      await page.mouse.move(0, 0);
+    });
+  }
+  await t.test('moved on while a hint shows: the short pause', async (st) => {
+    await page.click('#tab-liniowa');
+    const a = SLIDER('liniowa', 'a');
+    const b = SLIDER('liniowa', 'b');
+    const seen = await page.evaluate(() => window.hintLog.length);
+    const at = await centre(a);
+    await page.mouse.move(at.x, at.y);
+    assert.equal((await next(seen)).text, await hintOf(a));
+    const to = await centre(b);
+    await page.mouse.move(to.x, to.y);
+    const hiddenOnLeaving = await next(seen + 1);
+    assert.equal(hiddenOnLeaving.text, null);
+    const shown = await next(seen + 2);
+    assert.equal(shown.text, await hintOf(b));
+    assert.ok(shown.sinceMove >= shortPauseMs - 1 && shown.sinceMove < pauseMs,
+              `shown ${shown.sinceMove} ms after the pointer came to rest`);
+    st.diagnostic(`shown ${shown.sinceMove.toFixed(1)} ms after the pointer rested`);
+    await page.mouse.move(0, 0);
+  });
+  await page.close();
+});
+
 test('page changes: the size box only on the function pages, one visible graph', async () => {
   const page = await site.browser.open(site.server.url);
   const look = () => page.evaluate(() => ({
@@ -118,8 +194,8 @@ test('page changes: the size box only on the function pages, one visible graph',
 test('the address carries the graph, and opens it again', async () => {
   const page = await site.browser.open(site.server.url);
   await page.click('#tab-kwadratowa');
-  await keyTo(page, SLIDER('kwadratowa', 'a'), -5, -3);
-  await keyTo(page, SLIDER('kwadratowa', 'c'), -10, 7);
+  await keyTo(page, SLIDER('kwadratowa', 'a'), range('kwadratowa', 'a')[0], -3);
+  await keyTo(page, SLIDER('kwadratowa', 'c'), range('kwadratowa', 'c')[0], 7);
   await keyTo(page, SLIDER('kwadratowa', 'rozmiar'), 1, 2);
   const address = await page.evaluate(() => location.href);
   assert.equal(new URL(address).hash, '#funkcja=kwadratowa&a=-3&b=3&c=7&rozmiar=2');

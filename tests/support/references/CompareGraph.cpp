@@ -11,7 +11,6 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kNavy = 0x000080;
-constexpr QRgb kRed = 0xFF0000;
 
 QString ColourName(QRgb c) {
     return QColor(c).name();
@@ -71,11 +70,11 @@ QString CompareWithExpected(const QImage& image, QPoint origin, const ExpectedGr
             bool ok = false;
             QString want;
             if (r == CurvePixel::Must) {
-                ok = c == kRed;
-                want = QStringLiteral("red (curve)");
+                ok = c == expected.curveColour;
+                want = ColourName(expected.curveColour) + QStringLiteral(" (curve)");
             } else if (r == CurvePixel::May) {
-                ok = c == kRed || FrameAllows(f, c);
-                want = QStringLiteral("red or ") + FrameName(f);
+                ok = c == expected.curveColour || FrameAllows(f, c);
+                want = ColourName(expected.curveColour) + QStringLiteral(" or ") + FrameName(f);
             } else {
                 ok = FrameAllows(f, c);
                 want = FrameName(f);

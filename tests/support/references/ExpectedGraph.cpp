@@ -1,6 +1,7 @@
 #include "ExpectedGraph.h"
 
 #include "ReferenceGraph.h"
+#include "frame/KoloryWykresu.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -123,9 +124,9 @@ public:
         g_.labelCells.push_back(cell);
     }
 
-    // The red 2-pixel segment A → B: its 1-pixel path must be red; any pixel within 1.5 px
-    // of the segment in both x and y may be red.
-    void RedSegment(Punkt a, Punkt b) {
+    // The 2-pixel segment A → B: its 1-pixel path must be the curve's colour; any pixel
+    // within 1.5 px of the segment in both x and y may be.
+    void CurveSegment(Punkt a, Punkt b) {
         MarkMayRegion(a, b);
         ForEachPathPixel(a.x, a.y, b.x, b.y, g_.size.width(), g_.size.height(), [&](PathPixel p) {
             if (!p.tie && Inside(p.x, p.y)) {
@@ -184,7 +185,8 @@ QFont LabelFont() {
     return font;
 }
 
-ExpectedGraph BuildExpectedGraph(int p, QSize size, std::span<const Punkt> curve) {
+ExpectedGraph BuildExpectedGraph(int p, QSize size, std::span<const Punkt> curve,
+                                 QRgb curveColour) {
     Builder b(size);
     const ExactFrame f = MakeExactFrame(p, size.width(), size.height());
     const QFontMetrics metrics(LabelFont());
@@ -222,19 +224,21 @@ ExpectedGraph BuildExpectedGraph(int p, QSize size, std::span<const Punkt> curve
     }
 
     for (std::size_t k = 1; k < curve.size(); ++k) {
-        b.RedSegment(curve[k - 1], curve[k]);
+        b.CurveSegment(curve[k - 1], curve[k]);
     }
-    return b.Take();
+    ExpectedGraph g = b.Take();
+    g.curveColour = curveColour;
+    return g;
 }
 
 ExpectedGraph BuildExpectedLinearGraph(int p, int a, int bCoef, QSize size) {
     const auto ends = ReferenceLineEnds(p, a, bCoef, size.width(), size.height());
-    return BuildExpectedGraph(p, size, ends);
+    return BuildExpectedGraph(p, size, ends, KolorProstej);
 }
 
 ExpectedGraph BuildExpectedQuadraticGraph(int p, int a, int bCoef, int c, QSize size) {
     const auto points = ReferenceParabola(p, a, bCoef, c, size.width(), size.height());
-    return BuildExpectedGraph(p, size, points);
+    return BuildExpectedGraph(p, size, points, KolorParaboli);
 }
 
 } // namespace orvanta::test

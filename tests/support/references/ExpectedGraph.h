@@ -1,6 +1,6 @@
 #pragma once
 // What every pixel of a graph image must be, built from the drawing rules alone: the
-// frame (background, axes, arrowheads, ticks, label cells) and an optional red curve.
+// frame (background, axes, arrowheads, ticks, label cells) and an optional curve.
 // Independent of the frame routine and of the rasterizer it judges: the frame comes from
 // the exact reference (ReferenceGraph.h); only the point type of the curves is shared.
 //
@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -30,15 +31,16 @@ enum class FramePixel : std::uint8_t {
     Text,         // inside a label cell: white background or a navy glyph pixel
 };
 
-// What the red 2-pixel curve does to a pixel.
+// What the 2-pixel curve does to a pixel (in the curve's colour, ExpectedGraph::curveColour).
 enum class CurvePixel : std::uint8_t {
-    None, // never red
-    May,  // within 1.5 px (in x and in y) of a segment: red or the frame value
-    Must, // on the 1-pixel path of a segment: red
+    None, // never the curve's colour
+    May,  // within 1.5 px (in x and in y) of a segment: the curve's colour or the frame value
+    Must, // on the 1-pixel path of a segment: the curve's colour
 };
 
 struct ExpectedGraph {
     QSize size;
+    QRgb curveColour = 0;          // the curve's pen colour, 0xRRGGBB
     std::vector<FramePixel> frame; // row-major, size.width() per row
     std::vector<CurvePixel> curve; // row-major, size.width() per row
     std::vector<QRect> labelCells; // every label cell, clipped to the image, drawing order
@@ -61,12 +63,14 @@ struct ExpectedGraph {
 QFont LabelFont();
 
 // The expected image for scale position p (1…10) on an image of `size` pixels, with the
-// curve drawn as a polyline through `curve` (pixel points, any distance outside).
+// curve drawn in `curveColour` (0xRRGGBB) as a polyline through `curve` (pixel points, any
+// distance outside).
 ExpectedGraph BuildExpectedGraph(int p, QSize size = QSize(465, 433),
-                                 std::span<const Punkt> curve = {});
+                                 std::span<const Punkt> curve = {}, QRgb curveColour = 0);
 
 // The same with the curve of the linear graph y = ax + b or of the quadratic graph
-// y = ax² + bx + c, its points computed in the extended real type.
+// y = ax² + bx + c, its points computed in the extended real type, in the colour the core
+// names for that function's curve (frame/KoloryWykresu.h).
 ExpectedGraph BuildExpectedLinearGraph(int p, int a, int b, QSize size = QSize(465, 433));
 ExpectedGraph BuildExpectedQuadraticGraph(int p, int a, int b, int c, QSize size = QSize(465, 433));
 

@@ -15,7 +15,7 @@ using Real = boost::multiprecision::cpp_bin_float_double_extended;
 #endif
 
 // Nearest integer, halves to even; the fraction v − ⌊v⌋ is exact at pixel magnitudes.
-std::int32_t NearestEven(const Real& v) {
+template <class Real> std::int32_t NearestEven(const Real& v) {
     using std::floor;
     const Real below = floor(v);
     const Real fraction = v - below;
@@ -75,7 +75,10 @@ std::array<Punkt, 2> ReferenceLineEnds(int p, int a, int b, int width, int heigh
     return {end(f.left, -f.range), end(f.right, f.range)};
 }
 
-PunktyParaboli ReferenceParabola(int p, int a, int b, int c, int width, int height) {
+namespace {
+
+// The parabola's points, each operation rounded in the real type `Real`.
+template <class Real> PunktyParaboli Parabola(int p, int a, int b, int c, int width, int height) {
     const Real xMax = kAxisRange.at(static_cast<std::size_t>(p));
     const Real xMin = -xMax;
     const Real left = 10;
@@ -107,6 +110,16 @@ PunktyParaboli ReferenceParabola(int p, int a, int b, int c, int width, int heig
         points[i] = Punkt{NearestEven(column(x)), NearestEven(row(value(x)))};
     }
     return points;
+}
+
+} // namespace
+
+PunktyParaboli ReferenceParabola(int p, int a, int b, int c, int width, int height) {
+    return Parabola<Real>(p, a, b, c, width, height);
+}
+
+PunktyParaboli ReferenceParabolaInDouble(int p, int a, int b, int c, int width, int height) {
+    return Parabola<double>(p, a, b, c, width, height);
 }
 
 } // namespace orvanta::test

@@ -21,10 +21,10 @@
 namespace orvanta::test {
 
 // Indexed by the graph-size position p; index 0 is unused.
+inline constexpr auto kAxisRange = std::to_array({0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20});
+inline constexpr auto kLabelStep = std::to_array({0, 1, 1, 1, 1, 1, 1, 1, 1, 3, 5});
 inline constexpr int kFirstSize = 1;
-inline constexpr int kLastSize = 10;
-inline constexpr std::array<int, 11> kAxisRange = {0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20};
-inline constexpr std::array<int, 11> kLabelStep = {0, 1, 1, 1, 1, 1, 1, 1, 1, 3, 5};
+inline constexpr int kLastSize = static_cast<int>(kAxisRange.size()) - 1;
 
 using Exact = boost::rational<std::int64_t>;
 
@@ -47,5 +47,9 @@ std::array<Punkt, 2> ReferenceLineEnds(int p, int a, int b, int width = 465, int
 
 // The 101 points of y = ax² + bx + c.
 PunktyParaboli ReferenceParabola(int p, int a, int b, int c, int width = 465, int height = 433);
+
+// The same steps in double precision: what the program would draw with doubles.
+PunktyParaboli ReferenceParabolaInDouble(int p, int a, int b, int c, int width = 465,
+                                         int height = 433);
 
 } // namespace orvanta::test
