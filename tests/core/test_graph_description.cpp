@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include "QuadraticSettings.h"
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -320,19 +322,7 @@ void CheckEveryLine(const Form& f) {
 
 // All 4851 parabolas (a line when a = 0) at the initial graph size.
 void CheckEveryParabola(const Form& f) {
-    for (int a = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).min;
-         a <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).max; ++a) {
-        for (int b = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).min;
-             b <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).max; ++b) {
-            for (int c = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).min;
-                 c <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).max; ++c) {
-                CheckParabola(f, a, b, c);
-                if (QTest::currentTestFailed()) {
-                    return;
-                }
-            }
-        }
-    }
+    test::ForEachQuadraticSetting([&](int a, int b, int c) { CheckParabola(f, a, b, c); });
 }
 
 } // namespace

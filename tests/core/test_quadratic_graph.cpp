@@ -4,6 +4,8 @@
 
 #include <QSet>
 #include <QTest>
+
+#include "QuadraticSettings.h"
 #include <algorithm>
 
 #include "ReferenceGraph.h"
@@ -63,27 +65,22 @@ private slots:
     void formulaOverAllSettings() {
         QSet<QString> seen;
         int trailingSpace = 0;
-        for (int a = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).min;
-             a <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).max; ++a) {
-            for (int b = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).min;
-                 b <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).max; ++b) {
-                for (int c = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).min;
-                     c <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).max; ++c) {
-                    const QString t = QString::fromStdString(PrzepisFunkcjiKwadratowej(a, b, c));
-                    const QString where = Setting(a, b, c) + QStringLiteral(": \"") + t + '"';
-                    QVERIFY2(t.startsWith(QStringLiteral("y = ")), qPrintable(where));
-                    QVERIFY2(t.size() <= 19, qPrintable(where));
-                    QVERIFY2(t.endsWith(' ') == (c == 0 && (a != 0 || b != 0)), qPrintable(where));
-                    QVERIFY2((t == QStringLiteral("y = 0")) == (a == 0 && b == 0 && c == 0),
-                             qPrintable(where));
-                    QVERIFY2(
-                        !t.contains(QStringLiteral("+ -")) && !t.contains(QStringLiteral("- -")) &&
-                            !t.contains(QStringLiteral("1x")) && !t.contains(QStringLiteral("  ")),
-                        qPrintable(where));
-                    trailingSpace += t.endsWith(' ');
-                    seen.insert(t);
-                }
-            }
+        test::ForEachQuadraticSetting([&](int a, int b, int c) {
+            const QString t = QString::fromStdString(PrzepisFunkcjiKwadratowej(a, b, c));
+            const QString where = Setting(a, b, c) + QStringLiteral(": \"") + t + '"';
+            QVERIFY2(t.startsWith(QStringLiteral("y = ")), qPrintable(where));
+            QVERIFY2(t.size() <= 19, qPrintable(where));
+            QVERIFY2(t.endsWith(' ') == (c == 0 && (a != 0 || b != 0)), qPrintable(where));
+            QVERIFY2((t == QStringLiteral("y = 0")) == (a == 0 && b == 0 && c == 0),
+                     qPrintable(where));
+            QVERIFY2(!t.contains(QStringLiteral("+ -")) && !t.contains(QStringLiteral("- -")) &&
+                         !t.contains(QStringLiteral("1x")) && !t.contains(QStringLiteral("  ")),
+                     qPrintable(where));
+            trailingSpace += t.endsWith(' ');
+            seen.insert(t);
+        });
+        if (QTest::currentTestFailed()) {
+            return;
         }
         // Every setting its own text; a trailing space wherever c = 0 and x remains.
         const auto width = [](int k) {
@@ -211,26 +208,21 @@ private slots:
         int referenceBottom = 0;
         for (int p = PozycjaSkaliMin; p <= PozycjaSkaliMax; ++p) {
             const auto f = ObliczRamke<Extended>(p, kWidth, kHeight);
-            for (int a = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).min;
-                 a <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).max; ++a) {
-                for (int b = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).min;
-                     b <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).max; ++b) {
-                    for (int c = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).min;
-                         c <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).max; ++c) {
-                        for (const Punkt& q : test::ReferenceParabola(p, a, b, c)) {
-                            referenceTop = std::min(referenceTop, q.y);
-                            referenceBottom = std::max(referenceBottom, q.y);
-                        }
-                        for (const Punkt& q : PunktyFunkcjiKwadratowej(f, a, b, c)) {
-                            if (q.x < 10 || q.x > 455) {
-                                QFAIL(qPrintable(QStringLiteral("position %1 ").arg(p) +
-                                                 Setting(a, b, c)));
-                            }
-                            top = std::min(top, q.y);
-                            bottom = std::max(bottom, q.y);
-                        }
-                    }
+            test::ForEachQuadraticSetting([&](int a, int b, int c) {
+                for (const Punkt& q : test::ReferenceParabola(p, a, b, c)) {
+                    referenceTop = std::min(referenceTop, q.y);
+                    referenceBottom = std::max(referenceBottom, q.y);
                 }
+                for (const Punkt& q : PunktyFunkcjiKwadratowej(f, a, b, c)) {
+                    if (q.x < 10 || q.x > 455) {
+                        QFAIL(qPrintable(QStringLiteral("position %1 ").arg(p) + Setting(a, b, c)));
+                    }
+                    top = std::min(top, q.y);
+                    bottom = std::max(bottom, q.y);
+                }
+            });
+            if (QTest::currentTestFailed()) {
+                return;
             }
         }
         QCOMPARE(top, referenceTop);

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include "QuadraticSettings.h"
+
 #include "graph/StanWykresu.h"
 #include "texts/PrzepisFunkcji.h"
 
@@ -44,22 +46,13 @@ private slots:
     // The texts the quadratic page actually shows, read aloud: never a caret, never a
     // trailing space, and "x²" exactly where the screen has "x^".
     void everyQuadraticFormula() {
-        for (int a = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).min;
-             a <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 0).max; ++a) {
-            for (int b = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).min;
-                 b <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 1).max; ++b) {
-                for (int c = ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).min;
-                     c <= ZakresWspolczynnika(RodzajFunkcji::Kwadratowa, 2).max; ++c) {
-                    const QString shown =
-                        QString::fromStdString(PrzepisFunkcjiKwadratowej(a, b, c));
-                    const QString spoken =
-                        QString::fromStdString(PrzepisDoOdczytu(shown.toStdString()));
-                    QString expected = shown.trimmed();
-                    expected.replace(QLatin1Char('^'), QChar(0x00B2));
-                    QCOMPARE(spoken, expected);
-                }
-            }
-        }
+        test::ForEachQuadraticSetting([](int a, int b, int c) {
+            const QString shown = QString::fromStdString(PrzepisFunkcjiKwadratowej(a, b, c));
+            const QString spoken = QString::fromStdString(PrzepisDoOdczytu(shown.toStdString()));
+            QString expected = shown.trimmed();
+            expected.replace(QLatin1Char('^'), QChar(0x00B2));
+            QCOMPARE(spoken, expected);
+        });
     }
 };
 
