@@ -40,6 +40,11 @@ public:
                            static_cast<qsizetype>(probki.size() * sizeof(std::int16_t)));
         bufor_.setData(dane_);
         bufor_.open(QIODevice::ReadOnly);
+        // Half a second kept ahead at the sound server: a program that the machine's other
+        // work keeps from running for a moment leaves no gap in the tone (the default buffer
+        // ran dry under a loaded machine and shifted the rest of the trace).
+        wyjscie_->setBufferSize(
+            qsizetype(CzestotliwoscProbkowania * KanalySladu * sizeof(std::int16_t) / 2));
         gra_ = true;
         wyjscie_->start(&bufor_);
         if (wyjscie_->error() != QAudio::NoError) {
