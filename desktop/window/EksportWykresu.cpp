@@ -10,12 +10,16 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTranslator>
 
 #include "Application.h"
 #include "Main.h"
 #include "ObrazWykresu.h"
+#include "WydrukArkusza.h"
 #include "texts/TekstyZapisu.h"
 
 namespace orvanta {
@@ -97,13 +101,17 @@ EksportWykresu::EksportWykresu(TfrmOrvanta& okno) : QObject(&okno), okno_(okno) 
     zapisz_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(zapisz_, &QAction::triggered, this, [this] { ZapiszWykresJako(); });
 
+    drukuj_ = new QAction(QStringLiteral("Drukuj wykres…"), this);
+    drukuj_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(drukuj_, &QAction::triggered, this, [this] { DrukujWykres(); });
+
     auto* menuZKlawiatury = new QAction(this);
     menuZKlawiatury->setShortcuts(
         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     connect(menuZKlawiatury, &QAction::triggered, this, [this] { PokazMenu(); });
 
     // Window shortcuts: they work whichever control has the focus.
-    for (QAction* action : {kopiuj_, zapisz_, menuZKlawiatury}) {
+    for (QAction* action : {kopiuj_, zapisz_, drukuj_, menuZKlawiatury}) {
         action->setShortcutContext(Qt::WindowShortcut);
         okno_.addAction(action);
     }
@@ -112,6 +120,7 @@ EksportWykresu::EksportWykresu(TfrmOrvanta& okno) : QObject(&okno), okno_(okno) 
     menu_->setObjectName(QStringLiteral("mnuWykres"));
     menu_->addAction(kopiuj_);
     menu_->addAction(zapisz_);
+    menu_->addAction(drukuj_);
 
     for (TImage* obraz : {okno_.imgWykresFunkcjiLiniowej, okno_.imgWykresFunkcjiKwadratowej}) {
         obraz->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -148,6 +157,46 @@ void EksportWykresu::ZapiszWykresJako() {
         TApplication::HandleException(
             QStringLiteral("Nie udało się zapisać wykresu do pliku „%1”:\n%2")
                 .arg(QDir::toNativeSeparators(sciezka), powod));
+    }
+}
+
+QString DrukujArkusz(QPrinter& printer, const StanWykresu& stan) {
+    // The painter's origin at the paper's corner: the sheet's positions are from there.
+    printer.setFullPage(true);
+    const Papier papier =
+        printer.pageLayout().pageSize().id() == QPageSize::Letter ? Papier::Letter : Papier::A4;
+    const ArkuszWydruku arkusz = SkladArkusza(stan, papier, printer.resolution());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return QStringLiteral("nie można otworzyć drukarki „%1”").arg(printer.printerName());
+    }
+    RysujArkusz(painter, arkusz, ObrazWykresu(stan));
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        return QStringLiteral("drukarka „%1” zgłosiła błąd").arg(printer.printerName());
+    }
+    return {};
+}
+
+void EksportWykresu::DrukujWykres() {
+    const std::optional<PokazanyWykres> wykres = WykresNaStronie(okno_);
+    if (!wykres) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(NazwaStrony(wykres->stan.rodzaj)));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    {
+        const TlumaczenieDialogu tlumaczenie;
+        QPrintDialog dialog(&printer, &okno_);
+        dialog.setObjectName(QStringLiteral("dlgDrukujWykres"));
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+    }
+    const QString powod = DrukujArkusz(printer, wykres->stan);
+    if (!powod.isEmpty()) {
+        TApplication::HandleException(
+            QStringLiteral("Nie udało się wydrukować wykresu:\n%1").arg(powod));
     }
 }
 
