@@ -166,13 +166,19 @@ QString DrukujArkusz(QPrinter& printer, const StanWykresu& stan) {
     const Papier papier =
         printer.pageLayout().pageSize().id() == QPageSize::Letter ? Papier::Letter : Papier::A4;
     const ArkuszWydruku arkusz = SkladArkusza(stan, papier, printer.resolution());
+    // Printing to a file (the dialog's PDF printer) or to a printer of the system.
+    const QString plik = QDir::toNativeSeparators(printer.outputFileName());
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return QStringLiteral("nie można otworzyć drukarki „%1”").arg(printer.printerName());
+        return plik.isEmpty()
+                   ? QStringLiteral("nie można otworzyć drukarki „%1”").arg(printer.printerName())
+                   : QStringLiteral("nie można zapisać pliku „%1”").arg(plik);
     }
     RysujArkusz(painter, arkusz, ObrazWykresu(stan));
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        return QStringLiteral("drukarka „%1” zgłosiła błąd").arg(printer.printerName());
+        return plik.isEmpty()
+                   ? QStringLiteral("drukarka „%1” zgłosiła błąd").arg(printer.printerName())
+                   : QStringLiteral("nie można zapisać pliku „%1” w całości").arg(plik);
     }
     return {};
 }
