@@ -16,6 +16,10 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#if ORVANTA_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
 #include "Application.h"
 #include "Main.h"
 #include "ObrazWykresu.h"
@@ -180,6 +184,15 @@ QString DrukujArkusz(QPrinter& printer, const StanWykresu& stan) {
                    ? QStringLiteral("drukarka „%1” zgłosiła błąd").arg(printer.printerName())
                    : QStringLiteral("nie można zapisać pliku „%1” w całości").arg(plik);
     }
+#if ORVANTA_HAVE_CUPS
+    // A system printer's job went to CUPS as the painter ended, in this thread: CUPS
+    // keeps its answer for the thread (e.g. a queue that does not accept jobs).
+    if (plik.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat &&
+        cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        return QStringLiteral("drukarka „%1” nie przyjęła wydruku: %2")
+            .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString()));
+    }
+#endif
     return {};
 }
 

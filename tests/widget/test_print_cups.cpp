@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -95,6 +97,26 @@ class TestPrintCups : public QObject {
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
+    // Answers the print dialog: the test's queue, then Print; `chosen` when it was offered.
+    static ModalStep ChooseQueue(bool& chosen) {
+        return [&chosen](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            if (dialog == nullptr) {
+                return false;
+            }
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            const int index = printers != nullptr ? printers->findText(Queue) : -1;
+            if (index < 0) {
+                Later(dialog, [dialog] { dialog->reject(); });
+                return true;
+            }
+            printers->setCurrentIndex(index);
+            chosen = true;
+            AcceptLater(dialog);
+            return true;
+        };
+    }
+
 private slots:
     void initTestCase() {
         const QString cupsd = QStandardPaths::findExecutable(
@@ -174,22 +196,7 @@ private slots:
         ShowState(*w, 1, {1, -2, -3, 4});
         bool chosen = false;
         const int acted = RunWithModals(
-            [&] { KeyToFocus(w.get(), Qt::Key_P, Qt::ControlModifier); }, {[&](QWidget* modal) {
-                auto* dialog = qobject_cast<QPrintDialog*>(modal);
-                if (dialog == nullptr) {
-                    return false;
-                }
-                auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-                const int index = printers != nullptr ? printers->findText(Queue) : -1;
-                if (index < 0) {
-                    Later(dialog, [dialog] { dialog->reject(); });
-                    return true;
-                }
-                printers->setCurrentIndex(index);
-                chosen = true;
-                AcceptLater(dialog);
-                return true;
-            }});
+            [&] { KeyToFocus(w.get(), Qt::Key_P, Qt::ControlModifier); }, {ChooseQueue(chosen)});
         QCOMPARE(acted, 1);
         QVERIFY2(chosen, "the print dialog does not offer the queue");
         // Done when the scheduler has no job left and the file is there.
@@ -203,6 +210,42 @@ private slots:
              "Wyróżnik Δ = 16.", "Wierzchołek W(1, −4).", "Miejsca zerowe: x₁ = −1, x₂ = 3.",
              "Przecina oś y w punkcie (0, −3).", "Widoczny zakres osi: od −4 do 4."});
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A queue that does not accept jobs: the error box names the printer and gives CUPS's
+    // reason; nothing is printed; the window goes on.
+    void refusingQueueShowsErrorBox() {
+        QVERIFY(QFile::remove(output_) || !QFileInfo::exists(output_));
+        QVERIFY(!Client(QStringLiteral("cupsreject"), {"-h", socket_, Queue}).isNull());
+        bool chosen = false;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        const int acted =
+            RunWithModals([&] { KeyToFocus(w.get(), Qt::Key_P, Qt::ControlModifier); },
+                          {ChooseQueue(chosen), [&](QWidget* modal) {
+                               auto* box = qobject_cast<QMessageBox*>(modal);
+                               if (box == nullptr) {
+                                   return false;
+                               }
+                               title = box->windowTitle();
+                               text = box->text();
+                               icon = box->icon();
+                               box->button(QMessageBox::Ok)->click();
+                               return true;
+                           }});
+        const bool accepting =
+            !Client(QStringLiteral("cupsaccept"), {"-h", socket_, Queue}).isNull();
+        QCOMPARE(acted, 2);
+        QVERIFY(chosen);
+        QVERIFY(accepting);
+        QCOMPARE(title, QStringLiteral("Orvanta"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        const QString head = QStringLiteral("Nie udało się wydrukować wykresu:\ndrukarka „") +
+                             Queue + QStringLiteral("” nie przyjęła wydruku: ");
+        QVERIFY2(text.startsWith(head) && text.size() > head.size() + 3, qPrintable(text));
+        QVERIFY(!QFileInfo::exists(output_));
+        QVERIFY(w->isVisible());
     }
 };
 
