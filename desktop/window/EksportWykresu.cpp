@@ -165,7 +165,9 @@ void EksportWykresu::ZapiszWykresJako() {
 }
 
 QString DrukujArkusz(QPrinter& printer, const StanWykresu& stan) {
-    // The painter's origin at the paper's corner: the sheet's positions are from there.
+    // The sheet is portrait whatever the dialog was set to, and the painter's origin is
+    // the paper's corner: the sheet's positions are from there.
+    printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
     const Papier papier =
         printer.pageLayout().pageSize().id() == QPageSize::Letter ? Papier::Letter : Papier::A4;

@@ -115,7 +115,8 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // The printers' usual resolutions and Letter paper: the whole factor and the page follow.
+    // The printers' usual resolutions and Letter paper (set to landscape, as in a dialog):
+    // the whole factor and the page follow, portrait.
     void sheetAtResolution_data() {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<bool>("letter");
@@ -137,6 +138,8 @@ private slots:
         printer.setOutputFileName(file);
         printer.setResolution(dpi);
         printer.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+        // Landscape in the dialog: the sheet stays portrait.
+        printer.setPageOrientation(letter ? QPageLayout::Landscape : QPageLayout::Portrait);
         const StanWykresu stan{RodzajFunkcji::Kwadratowa, -1, 0, 4, 3};
         QCOMPARE(DrukujArkusz(printer, stan), QString());
         const QString fault = SheetFault(file, pageSize, ShownImage(*w)->Picture(), dpi,
