@@ -7,7 +7,7 @@
 //
 // The graph is printed with each of its pixels an exact square of `krotnosc` × `krotnosc`
 // dots: the largest whole factor whose width (465 · krotnosc dots) is at most 12 cm at the
-// printer's resolution, and at least 1 (below 73 dpi the graph is wider than 12 cm).
+// printer's resolution, and at least 1 (below 99 dpi even k = 1 is wider than 12 cm).
 
 #include <string>
 #include <vector>
