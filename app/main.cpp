@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     // The command line first: --help, --version, --render and --sound need no display.
-    const orvanta::CommandLine command = orvanta::ParseCommandLine(argc, argv);
+    const orvanta::CommandLine command = orvanta::ParseCommandLine(argc, argv, /*withPdf=*/true);
     if (command.action != orvanta::CommandLine::Action::Window) {
         return orvanta::RunWithoutWindow(command, argv[0]);
     }

@@ -21,7 +21,7 @@ int RunWithoutWindow(const CommandLine& command, char* programName) {
     switch (command.action) {
     case Action::Help:
     case Action::Version: {
-        const std::string text = command.action == Action::Help ? UsageText() : VersionText();
+        const std::string text = command.action == Action::Help ? UsageText(true) : VersionText();
         const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
         return written ? EXIT_SUCCESS : EXIT_FAILURE;
     }
@@ -42,6 +42,15 @@ int RunWithoutWindow(const CommandLine& command, char* programName) {
             return EXIT_SUCCESS;
         }
         std::fprintf(stderr, "orvanta: %s\n", CannotWrite(command.output, "WAV", reason).c_str());
+        return 2;
+    }
+    case Action::Pdf: {
+        const std::string reason =
+            ZapiszArkusze(command.graphs, command.paper, command.output, programName);
+        if (reason.empty()) {
+            return EXIT_SUCCESS;
+        }
+        std::fprintf(stderr, "orvanta: %s\n", CannotWrite(command.output, "PDF", reason).c_str());
         return 2;
     }
     case Action::Window:

@@ -13,8 +13,8 @@ namespace orvanta {
 std::string VersionText();
 
 // Carries out every action but Window: prints the usage, the version or the error line
-// (exit code 2), renders the graph or writes its audio trace (exit code 2 with one line
-// when the PNG or WAV cannot be written). Returns the exit code.
+// (exit code 2), renders the graph, writes its audio trace or its printed sheets (exit code
+// 2 with one line when the PNG, WAV or PDF cannot be written). Returns the exit code.
 int RunWithoutWindow(const CommandLine& command, char* programName);
 
 } // namespace orvanta

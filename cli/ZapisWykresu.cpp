@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "ObrazWykresu.h"
+#include "WydrukArkusza.h"
 
 #include "graph/SladWykresu.h"
 
@@ -39,6 +40,22 @@ std::string RenderujWykres(const StanWykresu& stan, const std::string& plik, cha
                    : "could not be written in full";
     }
     return ZapiszObrazPng(obraz, QString::fromLocal8Bit(plik.c_str())).toStdString();
+}
+
+std::string ZapiszArkusze(const std::vector<StanWykresu>& stany, Papier papier,
+                          const std::string& plik, char* programName) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    TApplication app(argc, argv);
+    if (plik == "-") {
+        const QByteArray bytes = PdfArkuszy(stany, papier);
+        return !bytes.isEmpty() &&
+                       WriteToStdout(bytes.constData(), static_cast<std::size_t>(bytes.size()))
+                   ? std::string()
+                   : "could not be written in full";
+    }
+    return ZapiszPdfArkuszy(stany, papier, QString::fromLocal8Bit(plik.c_str())).toStdString();
 }
 
 std::string ZapiszSladWykresu(const StanWykresu& stan, const std::string& plik) {

@@ -1,10 +1,12 @@
 #pragma once
-// The command line's outputs: the graph's picture as a PNG file and its audio trace as a
-// WAV file, each to a file or to standard output.
+// The command line's outputs: the graph's picture as a PNG file, its audio trace as a WAV
+// file and printed sheets as a PDF file, each to a file or to standard output.
 
 #include <string>
+#include <vector>
 
 #include "graph/StanWykresu.h"
+#include "print/ArkuszWydruku.h"
 
 namespace orvanta {
 
@@ -19,5 +21,12 @@ std::string RenderujWykres(const StanWykresu& stan, const std::string& plik, cha
 // no application object and no display. Returns an empty string, or the reason as the
 // system gives it.
 std::string ZapiszSladWykresu(const StanWykresu& stan, const std::string& plik);
+
+// The printed sheets of `stany` (one page each, in order) on `papier` as a PDF file written
+// to `plik` ("-": standard output), whole or not at all as the PNG; an offscreen
+// application object gives the fonts. Returns an empty string, or why the PDF could not
+// be written.
+std::string ZapiszArkusze(const std::vector<StanWykresu>& stany, Papier papier,
+                          const std::string& plik, char* programName);
 
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #include "commandline/WierszPolecen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -46,80 +47,138 @@ bool LooksLikeOption(std::string_view arg) {
     return arg.size() > 1 && arg.front() == '-' && !WholeNumber(arg);
 }
 
-// argv[first - 1] is `option` (--render or --sound), argv[first] the function's name;
-// what follows are its coefficients and the options.
-CommandLine ParseGraph(int argc, const char* const* argv, int first, Action action) {
-    const std::string option = action == Action::Sound ? "--sound" : "--render";
-    if (first >= argc) {
-        return Fail(option + " needs a function: liniowa or kwadratowa");
+const char* OptionName(Action action) {
+    switch (action) {
+    case Action::Sound:
+        return "--sound";
+    case Action::Pdf:
+        return "--pdf";
+    default:
+        return "--render";
     }
-    const std::string_view kind = argv[first];
+}
+
+// "a4", "Letter", "LETTER" …: the paper, or nothing.
+std::optional<Papier> PaperNamed(std::string_view name) {
+    for (const Papier paper : {Papier::A4, Papier::Letter}) {
+        const std::string_view known = NazwaPapieru(paper);
+        if (name.size() == known.size() &&
+            std::equal(name.begin(), name.end(), known.begin(), [](char x, char y) {
+                const auto lower = [](char ch) {
+                    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+                };
+                return lower(x) == lower(y);
+            })) {
+            return paper;
+        }
+    }
+    return std::nullopt;
+}
+
+// argv[first - 1] is the action's option (--render, --sound or --pdf), argv[first] the
+// function's name; what follows are its coefficients and the options. --pdf takes further
+// groups, each after its own --pdf.
+CommandLine ParseGraph(int argc, const char* const* argv, int first, Action action) {
+    const std::string option = OptionName(action);
     CommandLine command;
     command.action = action;
-    StanWykresu& graph = command.graph;
-    if (kind == "liniowa") {
-        graph.rodzaj = RodzajFunkcji::Liniowa;
-    } else if (kind == "kwadratowa") {
-        graph.rodzaj = RodzajFunkcji::Kwadratowa;
-    } else {
-        return Fail("unknown function " + Quoted(kind) + " for " + option +
-                    ": liniowa or kwadratowa");
-    }
-
-    int i = first + 1;
-    int* const coefficients[] = {&graph.a, &graph.b, &graph.c};
-    const char* const names[] = {"a", "b", "c"};
-    std::string error;
-    for (int k = 0; k < LiczbaWspolczynnikow(graph.rodzaj); ++k, ++i) {
-        const std::string what =
-            std::string("coefficient ") + names[k] + " of " + option + " " + std::string(kind);
-        if (i >= argc || LooksLikeOption(argv[i])) {
-            return Fail("missing " + what);
-        }
-        const std::optional<int> value =
-            SliderValue(argv[i], ZakresWspolczynnika(graph.rodzaj, k), what, error);
-        if (!value) {
-            return Fail(error);
-        }
-        *coefficients[k] = *value;
-    }
-
-    bool sizeGiven = false;
     bool outputGiven = false;
-    for (; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg != "--rozmiar" && arg != "-o") {
-            return Fail(LooksLikeOption(arg)
-                            ? "unknown option " + Quoted(arg) + " for " + option
-                            : "unexpected argument " + Quoted(arg) + " after the coefficients");
+    bool paperGiven = false;
+    int i = first;
+    for (;;) {
+        if (i >= argc) {
+            return Fail(option + " needs a function: liniowa or kwadratowa");
         }
-        bool& given = arg == "-o" ? outputGiven : sizeGiven;
-        if (given) {
-            return Fail(std::string(arg) + " is given twice");
+        const std::string_view kind = argv[i];
+        StanWykresu graph;
+        if (kind == "liniowa") {
+            graph.rodzaj = RodzajFunkcji::Liniowa;
+        } else if (kind == "kwadratowa") {
+            graph.rodzaj = RodzajFunkcji::Kwadratowa;
+        } else {
+            return Fail("unknown function " + Quoted(kind) + " for " + option +
+                        ": liniowa or kwadratowa");
         }
-        given = true;
-        if (i + 1 >= argc) {
-            return Fail(arg == "-o" ? "-o needs a file name (- for standard output)"
-                                    : "--rozmiar needs the graph size, " +
-                                          TekstZakresu(ZakresRozmiaru(), " to "));
-        }
-        const std::string_view value = argv[++i];
-        if (arg == "-o") {
-            if (value.empty()) {
-                return Fail("-o needs a file name, not an empty one");
+
+        ++i;
+        int* const coefficients[] = {&graph.a, &graph.b, &graph.c};
+        const char* const names[] = {"a", "b", "c"};
+        std::string error;
+        for (int k = 0; k < LiczbaWspolczynnikow(graph.rodzaj); ++k, ++i) {
+            const std::string what =
+                std::string("coefficient ") + names[k] + " of " + option + " " + std::string(kind);
+            if (i >= argc || LooksLikeOption(argv[i])) {
+                return Fail("missing " + what);
             }
-            command.output = value;
-            continue;
+            const std::optional<int> value =
+                SliderValue(argv[i], ZakresWspolczynnika(graph.rodzaj, k), what, error);
+            if (!value) {
+                return Fail(error);
+            }
+            *coefficients[k] = *value;
         }
-        const std::optional<int> size =
-            SliderValue(value, ZakresRozmiaru(), "the graph size (--rozmiar)", error);
-        if (!size) {
-            return Fail(error);
+
+        bool sizeGiven = false;
+        bool nextGroup = false;
+        for (; i < argc && !nextGroup; ++i) {
+            const std::string_view arg = argv[i];
+            const bool pdfOnly = arg == "--pdf" || arg == "--papier";
+            if ((arg != "--rozmiar" && arg != "-o" && !pdfOnly) ||
+                (pdfOnly && action != Action::Pdf)) {
+                return Fail(LooksLikeOption(arg)
+                                ? "unknown option " + Quoted(arg) + " for " + option
+                                : "unexpected argument " + Quoted(arg) + " after the coefficients");
+            }
+            if (arg == "--pdf") {
+                nextGroup = true;
+                continue;
+            }
+            bool& given = arg == "-o" ? outputGiven : arg == "--papier" ? paperGiven : sizeGiven;
+            if (given) {
+                return Fail(std::string(arg) + " is given twice" +
+                            (arg == "--rozmiar" && action == Action::Pdf ? " for one graph" : ""));
+            }
+            given = true;
+            if (i + 1 >= argc) {
+                return Fail(arg == "-o"         ? "-o needs a file name (- for standard output)"
+                            : arg == "--papier" ? "--papier needs the paper: A4 or Letter"
+                                                : "--rozmiar needs the graph size, " +
+                                                      TekstZakresu(ZakresRozmiaru(), " to "));
+            }
+            const std::string_view value = argv[++i];
+            if (arg == "-o") {
+                if (value.empty()) {
+                    return Fail("-o needs a file name, not an empty one");
+                }
+                command.output = value;
+                continue;
+            }
+            if (arg == "--papier") {
+                const std::optional<Papier> paper = PaperNamed(value);
+                if (!paper) {
+                    return Fail("unknown paper " + Quoted(value) + " for --papier: A4 or Letter");
+                }
+                command.paper = *paper;
+                continue;
+            }
+            const std::optional<int> size =
+                SliderValue(value, ZakresRozmiaru(), "the graph size (--rozmiar)", error);
+            if (!size) {
+                return Fail(error);
+            }
+            graph.rozmiar = *size;
         }
-        graph.rozmiar = *size;
+        command.graphs.push_back(graph);
+        if (!nextGroup) {
+            break;
+        }
     }
     if (!outputGiven) {
         return Fail(option + " needs -o FILE (- for standard output)");
+    }
+    command.graph = command.graphs.front();
+    if (action != Action::Pdf) {
+        command.graphs.clear();
     }
     return command;
 }
@@ -141,7 +200,7 @@ std::string Quoted(std::string_view arg, std::size_t longest) {
     return "'" + text + (arg.size() > longest ? "…'" : "'");
 }
 
-CommandLine ParseCommandLine(int argc, const char* const* argv) {
+CommandLine ParseCommandLine(int argc, const char* const* argv, bool withPdf) {
     if (argc <= 1) {
         return {};
     }
@@ -151,6 +210,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (first == "--sound") {
         return ParseGraph(argc, argv, 2, Action::Sound);
+    }
+    if (withPdf && first == "--pdf") {
+        return ParseGraph(argc, argv, 2, Action::Pdf);
     }
     if (first != "--help" && first != "--version") {
         return Fail("unknown argument " + Quoted(first));
@@ -163,7 +225,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     return command;
 }
 
-std::string UsageText() {
+std::string UsageText(bool withPdf) {
     // The ranges and the default size are the sliders', as the core holds them.
     using R = RodzajFunkcji;
     const std::string linear = TekstZakresu(ZakresWspolczynnika(R::Liniowa, 0), " to ");
@@ -174,7 +236,12 @@ std::string UsageText() {
            "       orvanta --render liniowa A B [--rozmiar N] -o FILE\n"
            "       orvanta --render kwadratowa A B C [--rozmiar N] -o FILE\n"
            "       orvanta --sound liniowa A B [--rozmiar N] -o FILE.wav\n"
-           "       orvanta --sound kwadratowa A B C [--rozmiar N] -o FILE.wav\n"
+           "       orvanta --sound kwadratowa A B C [--rozmiar N] -o FILE.wav\n" +
+           std::string(withPdf ? "       orvanta --pdf liniowa A B [--rozmiar N] -o FILE.pdf\n"
+                                 "       orvanta --pdf kwadratowa A B C [--rozmiar N] -o FILE.pdf\n"
+                                 "       orvanta --pdf GRAPH [--pdf GRAPH]... [--papier A4|Letter]"
+                                 " -o FILE.pdf\n"
+                               : "") +
            "       orvanta --help | --version\n"
            "\n"
            "Without arguments, opens the window with the graphs of y = ax + b and\n"
@@ -197,16 +264,35 @@ std::string UsageText() {
            "                              the pitch following y from 220 Hz at the bottom\n"
            "                              edge to 880 Hz at the top, silent where the curve\n"
            "                              leaves the graph, a click at each zero and a\n"
-           "                              lower burst at a parabola's vertex\n"
-           "  --rozmiar N                 the graph size, " +
-           size + "; default " + std::to_string(StanWykresu{}.rozmiar) +
-           "\n"
-           "  -o FILE                     the PNG or WAV file to write; - for standard output\n"
+           "                              lower burst at a parabola's vertex\n" +
+           std::string(
+               withPdf
+                   ? "  --pdf liniowa A B           write the graph's printed sheet as a PDF "
+                     "file:\n"
+                     "  --pdf kwadratowa A B C      one portrait page with the page's name, the\n"
+                     "                              formulas, the graph (each pixel a square of\n"
+                     "                              whole printer dots, 11.8 cm wide), its\n"
+                     "                              description and the program's version;\n"
+                     "                              each further --pdf group (its own --rozmiar\n"
+                     "                              after it) adds one sheet to the same file\n"
+                     "  --papier A4|Letter          the PDF's paper; default A4\n"
+                   : "") +
+           "  --rozmiar N                 the graph size, " + size + "; default " +
+           std::to_string(StanWykresu{}.rozmiar) + "\n" +
+           std::string(withPdf ? "  -o FILE                     the PNG, WAV or PDF file to write; "
+                                 "- for standard\n"
+                                 "                              output\n"
+                               : "  -o FILE                     the PNG or WAV file to write; - "
+                                 "for standard output\n") +
            "  --help                      show this help and exit\n"
            "  --version                   show the version and exit\n"
            "\n"
            "Examples: orvanta --render kwadratowa 1 -2 -3 --rozmiar 4 -o parabola.png\n"
-           "          orvanta --sound kwadratowa -2 3 4 -o parabola.wav\n";
+           "          orvanta --sound kwadratowa -2 3 4 -o parabola.wav\n" +
+           std::string(
+               withPdf ? "          orvanta --pdf liniowa 2 3 --pdf kwadratowa 1 -2 -3 --rozmiar 4"
+                         " -o karty.pdf\n"
+                       : "");
 }
 
 } // namespace orvanta

@@ -10,12 +10,20 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTranslator>
+
+#if ORVANTA_HAVE_CUPS
+#include <cups/cups.h>
+#endif
 
 #include "Application.h"
 #include "Main.h"
 #include "ObrazWykresu.h"
+#include "WydrukArkusza.h"
 #include "texts/TekstyZapisu.h"
 
 namespace orvanta {
@@ -97,13 +105,17 @@ EksportWykresu::EksportWykresu(TfrmOrvanta& okno) : QObject(&okno), okno_(okno) 
     zapisz_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(zapisz_, &QAction::triggered, this, [this] { ZapiszWykresJako(); });
 
+    drukuj_ = new QAction(QStringLiteral("Drukuj wykres…"), this);
+    drukuj_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(drukuj_, &QAction::triggered, this, [this] { DrukujWykres(); });
+
     auto* menuZKlawiatury = new QAction(this);
     menuZKlawiatury->setShortcuts(
         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     connect(menuZKlawiatury, &QAction::triggered, this, [this] { PokazMenu(); });
 
     // Window shortcuts: they work whichever control has the focus.
-    for (QAction* action : {kopiuj_, zapisz_, menuZKlawiatury}) {
+    for (QAction* action : {kopiuj_, zapisz_, drukuj_, menuZKlawiatury}) {
         action->setShortcutContext(Qt::WindowShortcut);
         okno_.addAction(action);
     }
@@ -112,6 +124,7 @@ EksportWykresu::EksportWykresu(TfrmOrvanta& okno) : QObject(&okno), okno_(okno) 
     menu_->setObjectName(QStringLiteral("mnuWykres"));
     menu_->addAction(kopiuj_);
     menu_->addAction(zapisz_);
+    menu_->addAction(drukuj_);
 
     for (TImage* obraz : {okno_.imgWykresFunkcjiLiniowej, okno_.imgWykresFunkcjiKwadratowej}) {
         obraz->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -148,6 +161,63 @@ void EksportWykresu::ZapiszWykresJako() {
         TApplication::HandleException(
             QStringLiteral("Nie udało się zapisać wykresu do pliku „%1”:\n%2")
                 .arg(QDir::toNativeSeparators(sciezka), powod));
+    }
+}
+
+QString DrukujArkusz(QPrinter& printer, const StanWykresu& stan) {
+    // The sheet is portrait whatever the dialog was set to, and the painter's origin is
+    // the paper's corner: the sheet's positions are from there.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    const Papier papier =
+        printer.pageLayout().pageSize().id() == QPageSize::Letter ? Papier::Letter : Papier::A4;
+    const ArkuszWydruku arkusz = SkladArkusza(stan, papier, printer.resolution());
+    // Printing to a file (the dialog's PDF printer) or to a printer of the system.
+    const QString plik = QDir::toNativeSeparators(printer.outputFileName());
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return plik.isEmpty()
+                   ? QStringLiteral("nie można otworzyć drukarki „%1”").arg(printer.printerName())
+                   : QStringLiteral("nie można zapisać pliku „%1”").arg(plik);
+    }
+    RysujArkusz(painter, arkusz, ObrazWykresu(stan));
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        return plik.isEmpty()
+                   ? QStringLiteral("drukarka „%1” zgłosiła błąd").arg(printer.printerName())
+                   : QStringLiteral("nie można zapisać pliku „%1” w całości").arg(plik);
+    }
+#if ORVANTA_HAVE_CUPS
+    // A system printer's job went to CUPS as the painter ended, in this thread: CUPS
+    // keeps its answer for the thread (e.g. a queue that does not accept jobs).
+    if (plik.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat &&
+        cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        return QStringLiteral("drukarka „%1” nie przyjęła wydruku: %2")
+            .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString()));
+    }
+#endif
+    return {};
+}
+
+void EksportWykresu::DrukujWykres() {
+    const std::optional<PokazanyWykres> wykres = WykresNaStronie(okno_);
+    if (!wykres) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(NazwaStrony(wykres->stan.rodzaj)));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    {
+        const TlumaczenieDialogu tlumaczenie;
+        QPrintDialog dialog(&printer, &okno_);
+        dialog.setObjectName(QStringLiteral("dlgDrukujWykres"));
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+    }
+    const QString powod = DrukujArkusz(printer, wykres->stan);
+    if (!powod.isEmpty()) {
+        TApplication::HandleException(
+            QStringLiteral("Nie udało się wydrukować wykresu:\n%1").arg(powod));
     }
 }
 

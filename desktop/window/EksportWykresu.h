@@ -1,11 +1,12 @@
 #pragma once
 // Graphs out of the window. The shown page's graph goes to the clipboard (the image's
-// bitmap as an image, the formula as plain text with "x²") or into a PNG file chosen in
+// bitmap as an image, the formula as plain text with "x²"), into a PNG file chosen in
 // the desktop's file dialog, which opens in the user's Pictures folder with a name built
-// from the function and the graph size. Both are actions attached to the window from
-// here: Ctrl+C and Ctrl+S anywhere in it, and a context menu "Kopiuj wykres" / "Zapisz
-// wykres jako…" on either graph image (right click, or the Menu key or Shift+F10 while the
-// window has the focus). On the about page there is no graph: the keys do nothing.
+// from the function and the graph size, or onto paper as the printed sheet through the
+// system's print dialog. All are actions attached to the window from here: Ctrl+C, Ctrl+S
+// and Ctrl+P anywhere in it, and a context menu "Kopiuj wykres" / "Zapisz wykres jako…" /
+// "Drukuj wykres…" on either graph image (right click, or the Menu key or Shift+F10 while
+// the window has the focus). On the about page there is no graph: the keys do nothing.
 
 #include <QObject>
 #include <QPoint>
@@ -16,6 +17,7 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 
 namespace orvanta {
 
@@ -38,6 +40,9 @@ public:
     void KopiujWykres();
     // The file dialog, then the PNG; a failed write shows the error box with the reason.
     void ZapiszWykresJako();
+    // The print dialog, then the sheet on the printer chosen; a printer that cannot take
+    // the job shows the error box with the reason.
+    void DrukujWykres();
     // Opens the context menu at a point in global screen coordinates; with none, at the
     // shown graph image's top-left corner (the Menu key and Shift+F10). Nothing on the
     // about page.
@@ -46,13 +51,20 @@ public:
     QMenu* Menu() const { return menu_; }
     QAction* Kopiuj() const { return kopiuj_; }
     QAction* Zapisz() const { return zapisz_; }
+    QAction* Drukuj() const { return drukuj_; }
 
 private:
     TfrmOrvanta& okno_;
     QMenu* menu_ = nullptr;
     QAction* kopiuj_ = nullptr;
     QAction* zapisz_ = nullptr;
+    QAction* drukuj_ = nullptr;
 };
+
+// Prints the sheet of `stan` on `printer` (already set up, e.g. by the print dialog): the
+// paper it has (Letter, otherwise A4) at its resolution. Returns an empty string, or the
+// reason the printer could not take it.
+QString DrukujArkusz(QPrinter& printer, const StanWykresu& stan);
 
 // The folder the save dialog opens in: the user's Pictures folder (XDG), or the home
 // folder while that does not exist.

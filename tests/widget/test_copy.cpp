@@ -79,16 +79,16 @@ private slots:
         QVERIFY(ShownImage(*w)->Picture() == before);
     }
 
-    // On the about page there is no graph: the keys neither copy, nor save, nor open a
-    // menu.
+    // On the about page there is no graph: the keys neither copy, nor save, nor print, nor
+    // open a menu.
     void aboutPageDoesNothing() {
         ClickTab(*w, 2);
         QCOMPARE(w->pctOrvanta->ActivePage(), w->tshStronaAutora);
         const int acted = RunWithModals(
             [&] {
                 for (const QKeyCombination key :
-                     {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_S, QKeyCombination(Qt::Key_Menu),
-                      Qt::SHIFT | Qt::Key_F10}) {
+                     {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_P,
+                      QKeyCombination(Qt::Key_Menu), Qt::SHIFT | Qt::Key_F10}) {
                     KeyToFocus(w.get(), key.key(), key.keyboardModifiers());
                 }
             },
@@ -137,7 +137,8 @@ private slots:
                            action->shortcut().toString(QKeySequence::PortableText);
         }
         QCOMPARE(entries, (QStringList{QStringLiteral("Kopiuj wykres|Ctrl+C"),
-                                       QStringLiteral("Zapisz wykres jako…|Ctrl+S")}));
+                                       QStringLiteral("Zapisz wykres jako…|Ctrl+S"),
+                                       QStringLiteral("Drukuj wykres…|Ctrl+P")}));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(!menu->isVisible());

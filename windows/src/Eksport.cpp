@@ -63,6 +63,7 @@ int RunWithoutWindow(const CommandLine& command) {
     }
     case Action::Sound:
         return Write(command, PlikWavWykresu(command.graph), "WAV");
+    case Action::Pdf: // not parsed here: this program has no PDF writer
     case Action::Window:
         break;
     }
