@@ -25,6 +25,10 @@ namespace orvanta {
 namespace {
 
 constexpr wchar_t KlasaOkna[] = L"TfrmOrvanta";
+// The application's own window: never seen itself, it holds the taskbar button and the
+// window switcher's entry ("Orvanta" with the program's icon) and owns the main window,
+// whose caption bar keeps the whole caption.
+constexpr wchar_t KlasaAplikacji[] = L"OrvantaApplication";
 
 // What the window did, for whoever listens (a debugger, DebugView, Wine's debug channel):
 // one line per handler run and per announcement.
@@ -87,8 +91,16 @@ TSkala SkalaUkladu(TGdiTextCells& komorki, int dpi);
 
 class TfrmOrvanta {
 public:
-    TfrmOrvanta(HINSTANCE instance, TSkala skala);
+    TfrmOrvanta(HINSTANCE instance, HWND aplikacja, TSkala skala);
     HWND Okno() const { return okno_; }
+    // The application minimised (its taskbar button pressed, or the window's minimise box):
+    // the window hidden, its focus kept; restored: shown again as it was.
+    void Zminimalizowana();
+    void Przywrocona();
+    // The focus back on the control that had it when the window was last deactivated.
+    void PrzywrocFokus() {
+        SetFocus(fokus_ != nullptr && IsWindowVisible(fokus_) ? fokus_ : k_["pctOrvanta"].Okno);
+    }
     // Shows the window; the focus goes to the first tab stop, the tab strip.
     void Pokaz(int show) {
         ShowWindow(okno_, show);
@@ -126,7 +138,10 @@ private:
     void Opisz();
 
     HINSTANCE instance_;
+    HWND aplikacja_;
     HWND okno_ = nullptr;
+    HWND fokus_ = nullptr; // the focus when the application was minimised
+    bool zminimalizowana_ = false;
     TGdiTextCells komorki_;
     mutable TKontrolki k_;
     std::vector<std::string> strony_;
@@ -143,12 +158,44 @@ LRESULT CALLBACK ProceduraOkna(HWND okno, UINT msg, WPARAM w, LPARAM l) {
     return DefWindowProcW(okno, msg, w, l);
 }
 
-TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, TSkala skala)
-    : instance_(instance),
+// The application window: the taskbar button and the switcher's entry are its own. It is
+// shown but has no size, so nothing of it appears on the screen; activated, it hands the
+// activation to the main window; minimised, it hides the main window; restored, it shows
+// it again; closed (from the taskbar), it closes the main window.
+LRESULT CALLBACK ProceduraAplikacji(HWND aplikacja, UINT msg, WPARAM w, LPARAM l) {
+    switch (msg) {
+    case WM_SIZE:
+        if (oknoGlowne != nullptr && w == SIZE_MINIMIZED) {
+            oknoGlowne->Zminimalizowana();
+        } else if (oknoGlowne != nullptr && w == SIZE_RESTORED) {
+            oknoGlowne->Przywrocona();
+        }
+        return 0;
+    case WM_ACTIVATE:
+        if (oknoGlowne != nullptr && LOWORD(w) != WA_INACTIVE && !IsIconic(aplikacja) &&
+            IsWindowVisible(oknoGlowne->Okno())) {
+            SetActiveWindow(oknoGlowne->Okno());
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        if (oknoGlowne != nullptr) {
+            PostMessageW(oknoGlowne->Okno(), WM_CLOSE, 0, 0);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(aplikacja, msg, w, l);
+}
+
+TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, HWND aplikacja, TSkala skala)
+    : instance_(instance), aplikacja_(aplikacja),
+      // owned by the application window: no taskbar button of its own
       okno_(CreateWindowExW(
           WS_EX_CONTROLPARENT, KlasaOkna, Szeroki(NapisOkna).c_str(),
           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
-          CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr)),
+          CW_USEDEFAULT, 100, 100, aplikacja, nullptr, instance, nullptr)),
       k_(okno_, instance, komorki_, skala) {
     if (okno_ == nullptr) {
         Zapisz("the window cannot be created (error " + std::to_string(GetLastError()) + ")");
@@ -329,6 +376,31 @@ void TfrmOrvanta::PokazPrzepisFunkcjiKwadratowej() {
                                             k_.Pozycja("tbrRegulacjaWspKwB"),
                                             k_.Pozycja("tbrRegulacjaWspKwC")));
     RysujWykresFunkcjiKwadratowej();
+}
+
+void TfrmOrvanta::Zminimalizowana() {
+    if (zminimalizowana_) {
+        return;
+    }
+    zminimalizowana_ = true;
+    const HWND fokus = GetFocus();
+    if (fokus != nullptr && IsChild(okno_, fokus)) {
+        fokus_ = fokus;
+    }
+    ShowWindow(okno_, SW_HIDE);
+    Zapisz("minimised");
+}
+
+void TfrmOrvanta::Przywrocona() {
+    if (!zminimalizowana_) {
+        return;
+    }
+    zminimalizowana_ = false;
+    ShowWindow(okno_, SW_SHOW);
+    SetForegroundWindow(okno_);
+    SetActiveWindow(okno_);
+    PrzywrocFokus();
+    Zapisz("restored");
 }
 
 void TfrmOrvanta::FormCreate() {
@@ -601,6 +673,25 @@ LRESULT TfrmOrvanta::Procedura(UINT msg, WPARAM w, LPARAM l) {
         ZmienGestosc(LOWORD(w), odSystemu && l != 0 ? reinterpret_cast<const RECT*>(l) : nullptr);
         return 0;
     }
+    case WM_ACTIVATE:
+        // As a dialog does: the focused control is kept when the window is deactivated
+        // and given the focus back when it is activated again.
+        if (LOWORD(w) == WA_INACTIVE) {
+            const HWND fokus = GetFocus();
+            if (fokus != nullptr && IsChild(okno_, fokus)) {
+                fokus_ = fokus;
+            }
+        } else if (HIWORD(w) == 0 && IsWindowVisible(okno_)) {
+            PrzywrocFokus();
+        }
+        return 0;
+    case WM_SYSCOMMAND:
+        // The minimise box, or Minimise in the system menu: the whole application.
+        if ((w & 0xFFF0) == SC_MINIMIZE) {
+            ShowWindow(aplikacja_, SW_MINIMIZE);
+            return 0;
+        }
+        return DefWindowProcW(okno_, msg, w, l);
     case WM_CLOSE:
         DestroyWindow(okno_);
         return 0;
@@ -652,16 +743,36 @@ int UruchomOkno(HINSTANCE instance, int show) {
     klasa.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     klasa.lpszClassName = KlasaOkna;
     RegisterClassW(&klasa);
+    WNDCLASSW aplikacji{};
+    aplikacji.lpfnWndProc = ProceduraAplikacji;
+    aplikacji.hInstance = instance;
+    aplikacji.hIcon = klasa.hIcon;
+    aplikacji.lpszClassName = KlasaAplikacji;
+    RegisterClassW(&aplikacji);
     ZarejestrujKlasy(instance);
+
+    // The application window, titled "Orvanta" with the program's icon, in the primary
+    // screen's corner and of no size.
+    const HWND aplikacja =
+        CreateWindowExW(0, KlasaAplikacji, Szeroki(TytulAplikacji).c_str(),
+                        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                        0, 0, nullptr, nullptr, instance, nullptr);
+    const HICON ikona = LoadIconW(instance, L"MAINICON");
+    SendMessageW(aplikacja, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ikona));
+    SendMessageW(aplikacja, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ikona));
 
     TSkala skala;
     {
         TGdiTextCells pomiar;
         skala = SkalaUkladu(pomiar, GestoscEkranu());
     }
-    auto okno = std::make_unique<TfrmOrvanta>(instance, skala);
+    auto okno = std::make_unique<TfrmOrvanta>(instance, aplikacja, skala);
     oknoGlowne = okno.get();
-    okno->Pokaz(show);
+    ShowWindow(aplikacja, SW_SHOWNOACTIVATE);
+    okno->Pokaz(SW_SHOWNORMAL);
+    if (show == SW_MINIMIZE || show == SW_SHOWMINIMIZED || show == SW_SHOWMINNOACTIVE) {
+        ShowWindow(aplikacja, SW_MINIMIZE); // a shortcut set to start it minimised
+    }
     Zapisz("shown");
 
     MSG msg{};
@@ -673,6 +784,7 @@ int UruchomOkno(HINSTANCE instance, int show) {
         DispatchMessageW(&msg);
     }
     oknoGlowne = nullptr;
+    DestroyWindow(aplikacja);
     return static_cast<int>(msg.wParam);
 }
 
