@@ -3,13 +3,16 @@
 #include <commctrl.h>
 #include <commdlg.h>
 #include <mmsystem.h>
+#include <oleacc.h>
 #include <oleauto.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Dostepnosc.h"
 #include "Eksport.h"
 #include "GdiTextCells.h"
 #include "Kontrolki.h"
@@ -20,6 +23,7 @@
 #include "layout/SkalaCalkowita.h"
 #include "texts/OpisWykresuMowiony.h"
 #include "texts/PrzepisFunkcji.h"
+#include "texts/TekstyCzytnika.h"
 
 namespace orvanta {
 namespace {
@@ -32,8 +36,14 @@ constexpr wchar_t KlasaAplikacji[] = L"OrvantaApplication";
 
 // What the window did, for whoever listens (a debugger, DebugView, Wine's debug channel):
 // one line per handler run and per announcement.
+// A long line goes in pieces of 60 bytes, each after the first marked "orvanta+ " (a
+// debugger may cut long lines short: Wine's channel keeps some 300 characters of each).
 void Zapisz(const std::string& wiersz) {
-    OutputDebugStringA(("orvanta: " + wiersz + "\n").c_str());
+    constexpr std::size_t Kawalek = 60;
+    OutputDebugStringA(("orvanta: " + wiersz.substr(0, Kawalek) + "\n").c_str());
+    for (std::size_t i = Kawalek; i < wiersz.size(); i += Kawalek) {
+        OutputDebugStringA(("orvanta+ " + wiersz.substr(i, Kawalek) + "\n").c_str());
+    }
 }
 
 // UI Automation notifications (Windows 10 1709 and later), looked up at run time so that
@@ -123,6 +133,7 @@ private:
     void PokazPrzepisFunkcjiKwadratowej();
 
     void Rysuj(const char* obraz, const StanWykresu& stan);
+    void PrzygotujDostepnosc();
     void UstawRozmiar(const RECT* proponowany);
     void UmiescWykladnik();
     void ZmienGestosc(int dpi, const RECT* proponowany);
@@ -227,6 +238,7 @@ TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, HWND aplikacja, TSkala skala)
             SetWindowTextW(k_[nazwa].Okno, Szeroki(napis).c_str());
         }
     }
+    PrzygotujDostepnosc();
     FormCreate();
 }
 
@@ -376,6 +388,88 @@ void TfrmOrvanta::PokazPrzepisFunkcjiKwadratowej() {
                                             k_.Pozycja("tbrRegulacjaWspKwB"),
                                             k_.Pozycja("tbrRegulacjaWspKwC")));
     RysujWykresFunkcjiKwadratowej();
+}
+
+// What a screen reader reads from the controls (Active Accessibility): each slider named
+// by its label (or its group box) with its value and range in words, each page by its tab,
+// the formulas and the graphs in words, as the Linux desktop speaks them.
+void TfrmOrvanta::PrzygotujDostepnosc() {
+    const auto napis = [](HWND okno) {
+        wchar_t tekst[256] = {};
+        GetWindowTextW(okno, tekst, 256);
+        return Utf8(tekst);
+    };
+    for (const std::string& nazwa : k_.Kolejnosc()) {
+        const TLayoutRow& w = *k_[nazwa].Wiersz;
+        const HWND okno = k_[nazwa].Okno;
+        switch (w.Kind) {
+        case TKind::TrackBar: {
+            std::string etykieta;
+            for (const std::string& inna : k_.Kolejnosc()) {
+                const char* cel = k_[inna].Wiersz->FocusControl;
+                if (cel != nullptr && nazwa == cel) {
+                    etykieta = k_[inna].Wiersz->Caption;
+                }
+            }
+            if (etykieta.empty() && !k_[nazwa].Nadrzedna.empty()) {
+                const char* ramka = k_[k_[nazwa].Nadrzedna].Wiersz->Caption;
+                etykieta = ramka != nullptr ? ramka : "";
+            }
+            const std::string opis = (w.Hint != nullptr ? std::string(w.Hint) + ". " : "") +
+                                     ZdaniaKlawiszySuwaka() + " Zakres od " +
+                                     MowaLiczby(w.Min.value_or(0)) + " do " +
+                                     MowaLiczby(w.Max.value_or(10)) + ".";
+            UdostepnijTeksty(okno, [this, nazwa, etykieta, opis] {
+                return TTekstyDostepnosci{ROLE_SYSTEM_SLIDER, etykieta,
+                                          MowaLiczby(k_.Pozycja(nazwa)), opis};
+            });
+            break;
+        }
+        case TKind::TabSheet:
+            UdostepnijTeksty(okno, [w] {
+                return TTekstyDostepnosci{ROLE_SYSTEM_PROPERTYPAGE, w.Caption, {}, {}};
+            });
+            break;
+        case TKind::Image:
+            if (w.Picture != nullptr) {
+                UdostepnijTeksty(okno, [] {
+                    return TTekstyDostepnosci{ROLE_SYSTEM_GRAPHIC, OpisGodla, {}, {}};
+                });
+            } else {
+                const bool liniowa = nazwa == "imgWykresFunkcjiLiniowej";
+                UdostepnijTeksty(okno, [this, liniowa] {
+                    const StanWykresu s =
+                        Stan(liniowa ? RodzajFunkcji::Liniowa : RodzajFunkcji::Kwadratowa);
+                    const int zakres = ZakresOsi[static_cast<std::size_t>(s.rozmiar)];
+                    return TTekstyDostepnosci{
+                        ROLE_SYSTEM_GRAPHIC,
+                        NazwaWykresuMowiona(PrzepisWykresu(s)),
+                        {},
+                        liniowa ? OpisFunkcjiLiniowejMowiony(s.a, s.b, zakres)
+                                : OpisFunkcjiKwadratowejMowiony(s.a, s.b, s.c, zakres)};
+                });
+            }
+            break;
+        case TKind::Label:
+            // the general formulas (whose exponent is a label of its own) and the formulas
+            // of the graphs shown, in words
+            if (nazwa == "lblWzorFunkcjiLiniowej" || nazwa == "lblWzorFunkcjiKwadratowej") {
+                const std::string wzor = nazwa == "lblWzorFunkcjiLiniowej" ? WzorFunkcjiLiniowej
+                                                                           : WzorFunkcjiKwadratowej;
+                UdostepnijTeksty(okno, [wzor] {
+                    return TTekstyDostepnosci{ROLE_SYSTEM_STATICTEXT, PrzepisMowiony(wzor), {}, {}};
+                });
+            } else if (nazwa.rfind("lblPrzepis", 0) == 0) {
+                UdostepnijTeksty(okno, [okno, napis] {
+                    return TTekstyDostepnosci{
+                        ROLE_SYSTEM_STATICTEXT, PrzepisMowiony(napis(okno)), {}, {}};
+                });
+            }
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void TfrmOrvanta::Zminimalizowana() {
@@ -625,6 +719,17 @@ bool TfrmOrvanta::Klawisz(const MSG& msg) {
 }
 
 LRESULT TfrmOrvanta::Procedura(UINT msg, WPARAM w, LPARAM l) {
+    if (msg == KomunikatCzytaniaDostepnosci()) {
+        for (const std::string& nazwa : k_.Kolejnosc()) {
+            if (IsWindowVisible(k_[nazwa].Okno)) {
+                std::string tekst = CzytajDostepnosc(k_[nazwa].Okno);
+                std::replace(tekst.begin(), tekst.end(), '\n', ' '); // one line each
+                Zapisz("accessible " + nazwa + " | " + tekst);
+            }
+        }
+        Zapisz("accessible read");
+        return 0;
+    }
     switch (msg) {
     case WM_HSCROLL:
         if (const TKontrolka* k = k_.PoOknie(reinterpret_cast<HWND>(l))) {
@@ -681,7 +786,8 @@ LRESULT TfrmOrvanta::Procedura(UINT msg, WPARAM w, LPARAM l) {
             if (fokus != nullptr && IsChild(okno_, fokus)) {
                 fokus_ = fokus;
             }
-        } else if (HIWORD(w) == 0 && IsWindowVisible(okno_)) {
+        } else if (HIWORD(w) == 0 && IsWindowVisible(okno_) &&
+                   (GetFocus() == nullptr || !IsChild(okno_, GetFocus()))) {
             PrzywrocFokus();
         }
         return 0;
@@ -733,6 +839,8 @@ int GestoscEkranu() {
 } // namespace
 
 int UruchomOkno(HINSTANCE instance, int show) {
+    // COM for the accessibility objects handed to screen readers
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX ic{sizeof ic, ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&ic);
     WNDCLASSW klasa{};
@@ -785,6 +893,9 @@ int UruchomOkno(HINSTANCE instance, int show) {
     }
     oknoGlowne = nullptr;
     DestroyWindow(aplikacja);
+    if (SUCCEEDED(com)) {
+        CoUninitialize();
+    }
     return static_cast<int>(msg.wParam);
 }
 

@@ -12,6 +12,9 @@
 //   pomocnik minimise          sends the main window what its minimise box sends
 //   pomocnik restore           sends the window with the taskbar button what a click on
 //                              the button of a minimised program sends
+//   pomocnik accessible        has the window write (debug output) what a screen reader
+//                              reads through Active Accessibility from each shown control
+//                              (Wine has no marshaller for IAccessible between programs)
 //   pomocnik hold              keeps the Wine session and its desktop up: makes a hidden
 //                              top-level window (which fails while the session has no
 //                              desktop), prints "held" and waits until it is ended
@@ -163,6 +166,18 @@ int wmain(int argc, wchar_t** argv) {
         Pisz(L"sent");
         return 0;
     }
+    if (polecenie == L"accessible") {
+        const HWND okno = FindWindowW(L"TfrmOrvanta", nullptr);
+        if (okno == nullptr) {
+            Pisz(L"no window");
+            return 1;
+        }
+        DWORD_PTR wynik = 0;
+        SendMessageTimeoutW(okno, RegisterWindowMessageW(L"OrvantaReadAccessibility"), 0, 0,
+                            SMTO_BLOCK, 10000, &wynik);
+        Pisz(L"sent");
+        return 0;
+    }
     if (polecenie == L"hold") {
         const HWND okno = CreateWindowExW(0, L"STATIC", L"pomocnik", WS_POPUP, 0, 0, 1, 1, nullptr,
                                           nullptr, nullptr, nullptr);
@@ -196,7 +211,8 @@ int wmain(int argc, wchar_t** argv) {
         Pisz(L"exit " + std::to_wstring(kod));
         return 0;
     }
-    Pisz(L"usage: pomocnik dpi N | texts CLASS|TITLE | taskbar | minimise | restore | hold | "
+    Pisz(L"usage: pomocnik dpi N | texts CLASS|TITLE | taskbar | minimise | restore | accessible | "
+         L"hold | "
          L"start PROGRAM [ARGS...]");
     return 2;
 }
