@@ -12,6 +12,7 @@
 //   pomocnik minimise          sends the main window what its minimise box sends
 //   pomocnik restore           sends the window with the taskbar button what a click on
 //                              the button of a minimised program sends
+//   pomocnik close             sends it what Close in the taskbar button's menu sends
 //   pomocnik accessible        has the window write (debug output) what a screen reader
 //                              reads through Active Accessibility from each shown control
 //                              (Wine has no marshaller for IAccessible between programs)
@@ -143,7 +144,8 @@ int wmain(int argc, wchar_t** argv) {
         EnumChildWindows(okno, Dziecko, 0);
         return 0;
     }
-    if (polecenie == L"taskbar" || polecenie == L"minimise" || polecenie == L"restore") {
+    if (polecenie == L"taskbar" || polecenie == L"minimise" || polecenie == L"restore" ||
+        polecenie == L"close") {
         const HWND okno = FindWindowW(L"TfrmOrvanta", nullptr);
         if (okno == nullptr) {
             Pisz(L"no window");
@@ -161,8 +163,10 @@ int wmain(int argc, wchar_t** argv) {
             return 1;
         }
         DWORD_PTR wynik = 0;
-        SendMessageTimeoutW(cel, WM_SYSCOMMAND, polecenie == L"minimise" ? SC_MINIMIZE : SC_RESTORE,
-                            0, SMTO_BLOCK, 10000, &wynik);
+        const WPARAM polecenieSystemu = polecenie == L"minimise"  ? SC_MINIMIZE
+                                        : polecenie == L"restore" ? SC_RESTORE
+                                                                  : SC_CLOSE;
+        SendMessageTimeoutW(cel, WM_SYSCOMMAND, polecenieSystemu, 0, SMTO_BLOCK, 10000, &wynik);
         Pisz(L"sent");
         return 0;
     }
@@ -211,7 +215,8 @@ int wmain(int argc, wchar_t** argv) {
         Pisz(L"exit " + std::to_wstring(kod));
         return 0;
     }
-    Pisz(L"usage: pomocnik dpi N | texts CLASS|TITLE | taskbar | minimise | restore | accessible | "
+    Pisz(L"usage: pomocnik dpi N | texts CLASS|TITLE | taskbar | minimise | restore | close | "
+         L"accessible | "
          L"hold | "
          L"start PROGRAM [ARGS...]");
     return 2;
