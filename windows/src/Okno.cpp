@@ -3,13 +3,16 @@
 #include <commctrl.h>
 #include <commdlg.h>
 #include <mmsystem.h>
+#include <oleacc.h>
 #include <oleauto.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Dostepnosc.h"
 #include "Eksport.h"
 #include "GdiTextCells.h"
 #include "Kontrolki.h"
@@ -20,16 +23,27 @@
 #include "layout/SkalaCalkowita.h"
 #include "texts/OpisWykresuMowiony.h"
 #include "texts/PrzepisFunkcji.h"
+#include "texts/TekstyCzytnika.h"
 
 namespace orvanta {
 namespace {
 
 constexpr wchar_t KlasaOkna[] = L"TfrmOrvanta";
+// The application's own window: never seen itself, it holds the taskbar button and the
+// window switcher's entry ("Orvanta" with the program's icon) and owns the main window,
+// whose caption bar keeps the whole caption.
+constexpr wchar_t KlasaAplikacji[] = L"OrvantaApplication";
 
 // What the window did, for whoever listens (a debugger, DebugView, Wine's debug channel):
 // one line per handler run and per announcement.
+// A long line goes in pieces of 60 bytes, each after the first marked "orvanta+ " (a
+// debugger may cut long lines short: Wine's channel keeps some 300 characters of each).
 void Zapisz(const std::string& wiersz) {
-    OutputDebugStringA(("orvanta: " + wiersz + "\n").c_str());
+    constexpr std::size_t Kawalek = 60;
+    OutputDebugStringA(("orvanta: " + wiersz.substr(0, Kawalek) + "\n").c_str());
+    for (std::size_t i = Kawalek; i < wiersz.size(); i += Kawalek) {
+        OutputDebugStringA(("orvanta+ " + wiersz.substr(i, Kawalek) + "\n").c_str());
+    }
 }
 
 // UI Automation notifications (Windows 10 1709 and later), looked up at run time so that
@@ -87,8 +101,16 @@ TSkala SkalaUkladu(TGdiTextCells& komorki, int dpi);
 
 class TfrmOrvanta {
 public:
-    TfrmOrvanta(HINSTANCE instance, TSkala skala);
+    TfrmOrvanta(HINSTANCE instance, HWND aplikacja, TSkala skala);
     HWND Okno() const { return okno_; }
+    // The application minimised (its taskbar button pressed, or the window's minimise box):
+    // the window hidden, its focus kept; restored: shown again as it was.
+    void Zminimalizowana();
+    void Przywrocona();
+    // The focus back on the control that had it when the window was last deactivated.
+    void PrzywrocFokus() {
+        SetFocus(fokus_ != nullptr && IsWindowVisible(fokus_) ? fokus_ : k_["pctOrvanta"].Okno);
+    }
     // Shows the window; the focus goes to the first tab stop, the tab strip.
     void Pokaz(int show) {
         ShowWindow(okno_, show);
@@ -111,6 +133,7 @@ private:
     void PokazPrzepisFunkcjiKwadratowej();
 
     void Rysuj(const char* obraz, const StanWykresu& stan);
+    void PrzygotujDostepnosc();
     void UstawRozmiar(const RECT* proponowany);
     void UmiescWykladnik();
     void ZmienGestosc(int dpi, const RECT* proponowany);
@@ -126,7 +149,10 @@ private:
     void Opisz();
 
     HINSTANCE instance_;
+    HWND aplikacja_;
     HWND okno_ = nullptr;
+    HWND fokus_ = nullptr; // the focus when the application was minimised
+    bool zminimalizowana_ = false;
     TGdiTextCells komorki_;
     mutable TKontrolki k_;
     std::vector<std::string> strony_;
@@ -143,12 +169,44 @@ LRESULT CALLBACK ProceduraOkna(HWND okno, UINT msg, WPARAM w, LPARAM l) {
     return DefWindowProcW(okno, msg, w, l);
 }
 
-TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, TSkala skala)
-    : instance_(instance),
+// The application window: the taskbar button and the switcher's entry are its own. It is
+// shown but has no size, so nothing of it appears on the screen; activated, it hands the
+// activation to the main window; minimised, it hides the main window; restored, it shows
+// it again; closed (from the taskbar), it closes the main window.
+LRESULT CALLBACK ProceduraAplikacji(HWND aplikacja, UINT msg, WPARAM w, LPARAM l) {
+    switch (msg) {
+    case WM_SIZE:
+        if (oknoGlowne != nullptr && w == SIZE_MINIMIZED) {
+            oknoGlowne->Zminimalizowana();
+        } else if (oknoGlowne != nullptr && w == SIZE_RESTORED) {
+            oknoGlowne->Przywrocona();
+        }
+        return 0;
+    case WM_ACTIVATE:
+        if (oknoGlowne != nullptr && LOWORD(w) != WA_INACTIVE && !IsIconic(aplikacja) &&
+            IsWindowVisible(oknoGlowne->Okno())) {
+            SetActiveWindow(oknoGlowne->Okno());
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        if (oknoGlowne != nullptr) {
+            PostMessageW(oknoGlowne->Okno(), WM_CLOSE, 0, 0);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(aplikacja, msg, w, l);
+}
+
+TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, HWND aplikacja, TSkala skala)
+    : instance_(instance), aplikacja_(aplikacja),
+      // owned by the application window: no taskbar button of its own
       okno_(CreateWindowExW(
           WS_EX_CONTROLPARENT, KlasaOkna, Szeroki(NapisOkna).c_str(),
           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT,
-          CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr)),
+          CW_USEDEFAULT, 100, 100, aplikacja, nullptr, instance, nullptr)),
       k_(okno_, instance, komorki_, skala) {
     if (okno_ == nullptr) {
         Zapisz("the window cannot be created (error " + std::to_string(GetLastError()) + ")");
@@ -180,6 +238,7 @@ TfrmOrvanta::TfrmOrvanta(HINSTANCE instance, TSkala skala)
             SetWindowTextW(k_[nazwa].Okno, Szeroki(napis).c_str());
         }
     }
+    PrzygotujDostepnosc();
     FormCreate();
 }
 
@@ -329,6 +388,113 @@ void TfrmOrvanta::PokazPrzepisFunkcjiKwadratowej() {
                                             k_.Pozycja("tbrRegulacjaWspKwB"),
                                             k_.Pozycja("tbrRegulacjaWspKwC")));
     RysujWykresFunkcjiKwadratowej();
+}
+
+// What a screen reader reads from the controls (Active Accessibility): each slider named
+// by its label (or its group box) with its value and range in words, each page by its tab,
+// the formulas and the graphs in words, as the Linux desktop speaks them.
+void TfrmOrvanta::PrzygotujDostepnosc() {
+    const auto napis = [](HWND okno) {
+        wchar_t tekst[256] = {};
+        GetWindowTextW(okno, tekst, 256);
+        return Utf8(tekst);
+    };
+    for (const std::string& nazwa : k_.Kolejnosc()) {
+        const TLayoutRow& w = *k_[nazwa].Wiersz;
+        const HWND okno = k_[nazwa].Okno;
+        switch (w.Kind) {
+        case TKind::TrackBar: {
+            std::string etykieta;
+            for (const std::string& inna : k_.Kolejnosc()) {
+                const char* cel = k_[inna].Wiersz->FocusControl;
+                if (cel != nullptr && nazwa == cel) {
+                    etykieta = k_[inna].Wiersz->Caption;
+                }
+            }
+            if (etykieta.empty() && !k_[nazwa].Nadrzedna.empty()) {
+                const char* ramka = k_[k_[nazwa].Nadrzedna].Wiersz->Caption;
+                etykieta = ramka != nullptr ? ramka : "";
+            }
+            const std::string opis = (w.Hint != nullptr ? std::string(w.Hint) + ". " : "") +
+                                     ZdaniaKlawiszySuwaka() + " Zakres od " +
+                                     MowaLiczby(w.Min.value_or(0)) + " do " +
+                                     MowaLiczby(w.Max.value_or(10)) + ".";
+            UdostepnijTeksty(okno, [this, nazwa, etykieta, opis] {
+                return TTekstyDostepnosci{ROLE_SYSTEM_SLIDER, etykieta,
+                                          MowaLiczby(k_.Pozycja(nazwa)), opis};
+            });
+            break;
+        }
+        case TKind::TabSheet:
+            UdostepnijTeksty(okno, [w] {
+                return TTekstyDostepnosci{ROLE_SYSTEM_PROPERTYPAGE, w.Caption, {}, {}};
+            });
+            break;
+        case TKind::Image:
+            if (w.Picture != nullptr) {
+                UdostepnijTeksty(okno, [] {
+                    return TTekstyDostepnosci{ROLE_SYSTEM_GRAPHIC, OpisGodla, {}, {}};
+                });
+            } else {
+                const bool liniowa = nazwa == "imgWykresFunkcjiLiniowej";
+                UdostepnijTeksty(okno, [this, liniowa] {
+                    const StanWykresu s =
+                        Stan(liniowa ? RodzajFunkcji::Liniowa : RodzajFunkcji::Kwadratowa);
+                    const int zakres = ZakresOsi[static_cast<std::size_t>(s.rozmiar)];
+                    return TTekstyDostepnosci{
+                        ROLE_SYSTEM_GRAPHIC,
+                        NazwaWykresuMowiona(PrzepisWykresu(s)),
+                        {},
+                        liniowa ? OpisFunkcjiLiniowejMowiony(s.a, s.b, zakres)
+                                : OpisFunkcjiKwadratowejMowiony(s.a, s.b, s.c, zakres)};
+                });
+            }
+            break;
+        case TKind::Label:
+            // the general formulas (whose exponent is a label of its own) and the formulas
+            // of the graphs shown, in words
+            if (nazwa == "lblWzorFunkcjiLiniowej" || nazwa == "lblWzorFunkcjiKwadratowej") {
+                const std::string wzor = nazwa == "lblWzorFunkcjiLiniowej" ? WzorFunkcjiLiniowej
+                                                                           : WzorFunkcjiKwadratowej;
+                UdostepnijTeksty(okno, [wzor] {
+                    return TTekstyDostepnosci{ROLE_SYSTEM_STATICTEXT, PrzepisMowiony(wzor), {}, {}};
+                });
+            } else if (nazwa.rfind("lblPrzepis", 0) == 0) {
+                UdostepnijTeksty(okno, [okno, napis] {
+                    return TTekstyDostepnosci{
+                        ROLE_SYSTEM_STATICTEXT, PrzepisMowiony(napis(okno)), {}, {}};
+                });
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TfrmOrvanta::Zminimalizowana() {
+    if (zminimalizowana_) {
+        return;
+    }
+    zminimalizowana_ = true;
+    const HWND fokus = GetFocus();
+    if (fokus != nullptr && IsChild(okno_, fokus)) {
+        fokus_ = fokus;
+    }
+    ShowWindow(okno_, SW_HIDE);
+    Zapisz("minimised");
+}
+
+void TfrmOrvanta::Przywrocona() {
+    if (!zminimalizowana_) {
+        return;
+    }
+    zminimalizowana_ = false;
+    ShowWindow(okno_, SW_SHOW);
+    SetForegroundWindow(okno_);
+    SetActiveWindow(okno_);
+    PrzywrocFokus();
+    Zapisz("restored");
 }
 
 void TfrmOrvanta::FormCreate() {
@@ -553,6 +719,17 @@ bool TfrmOrvanta::Klawisz(const MSG& msg) {
 }
 
 LRESULT TfrmOrvanta::Procedura(UINT msg, WPARAM w, LPARAM l) {
+    if (msg == KomunikatCzytaniaDostepnosci()) {
+        for (const std::string& nazwa : k_.Kolejnosc()) {
+            if (IsWindowVisible(k_[nazwa].Okno)) {
+                std::string tekst = CzytajDostepnosc(k_[nazwa].Okno);
+                std::replace(tekst.begin(), tekst.end(), '\n', ' '); // one line each
+                Zapisz("accessible " + nazwa + " | " + tekst);
+            }
+        }
+        Zapisz("accessible read");
+        return 0;
+    }
     switch (msg) {
     case WM_HSCROLL:
         if (const TKontrolka* k = k_.PoOknie(reinterpret_cast<HWND>(l))) {
@@ -601,6 +778,26 @@ LRESULT TfrmOrvanta::Procedura(UINT msg, WPARAM w, LPARAM l) {
         ZmienGestosc(LOWORD(w), odSystemu && l != 0 ? reinterpret_cast<const RECT*>(l) : nullptr);
         return 0;
     }
+    case WM_ACTIVATE:
+        // As a dialog does: the focused control is kept when the window is deactivated
+        // and given the focus back when it is activated again.
+        if (LOWORD(w) == WA_INACTIVE) {
+            const HWND fokus = GetFocus();
+            if (fokus != nullptr && IsChild(okno_, fokus)) {
+                fokus_ = fokus;
+            }
+        } else if (HIWORD(w) == 0 && IsWindowVisible(okno_) &&
+                   (GetFocus() == nullptr || !IsChild(okno_, GetFocus()))) {
+            PrzywrocFokus();
+        }
+        return 0;
+    case WM_SYSCOMMAND:
+        // The minimise box, or Minimise in the system menu: the whole application.
+        if ((w & 0xFFF0) == SC_MINIMIZE) {
+            ShowWindow(aplikacja_, SW_MINIMIZE);
+            return 0;
+        }
+        return DefWindowProcW(okno_, msg, w, l);
     case WM_CLOSE:
         DestroyWindow(okno_);
         return 0;
@@ -642,6 +839,8 @@ int GestoscEkranu() {
 } // namespace
 
 int UruchomOkno(HINSTANCE instance, int show) {
+    // COM for the accessibility objects handed to screen readers
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX ic{sizeof ic, ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&ic);
     WNDCLASSW klasa{};
@@ -652,16 +851,36 @@ int UruchomOkno(HINSTANCE instance, int show) {
     klasa.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     klasa.lpszClassName = KlasaOkna;
     RegisterClassW(&klasa);
+    WNDCLASSW aplikacji{};
+    aplikacji.lpfnWndProc = ProceduraAplikacji;
+    aplikacji.hInstance = instance;
+    aplikacji.hIcon = klasa.hIcon;
+    aplikacji.lpszClassName = KlasaAplikacji;
+    RegisterClassW(&aplikacji);
     ZarejestrujKlasy(instance);
+
+    // The application window, titled "Orvanta" with the program's icon, in the primary
+    // screen's corner and of no size.
+    const HWND aplikacja =
+        CreateWindowExW(0, KlasaAplikacji, Szeroki(TytulAplikacji).c_str(),
+                        WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                        0, 0, nullptr, nullptr, instance, nullptr);
+    const HICON ikona = LoadIconW(instance, L"MAINICON");
+    SendMessageW(aplikacja, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ikona));
+    SendMessageW(aplikacja, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ikona));
 
     TSkala skala;
     {
         TGdiTextCells pomiar;
         skala = SkalaUkladu(pomiar, GestoscEkranu());
     }
-    auto okno = std::make_unique<TfrmOrvanta>(instance, skala);
+    auto okno = std::make_unique<TfrmOrvanta>(instance, aplikacja, skala);
     oknoGlowne = okno.get();
-    okno->Pokaz(show);
+    ShowWindow(aplikacja, SW_SHOWNOACTIVATE);
+    okno->Pokaz(SW_SHOWNORMAL);
+    if (show == SW_MINIMIZE || show == SW_SHOWMINIMIZED || show == SW_SHOWMINNOACTIVE) {
+        ShowWindow(aplikacja, SW_MINIMIZE); // a shortcut set to start it minimised
+    }
     Zapisz("shown");
 
     MSG msg{};
@@ -673,6 +892,10 @@ int UruchomOkno(HINSTANCE instance, int show) {
         DispatchMessageW(&msg);
     }
     oknoGlowne = nullptr;
+    DestroyWindow(aplikacja);
+    if (SUCCEEDED(com)) {
+        CoUninitialize();
+    }
     return static_cast<int>(msg.wParam);
 }
 
