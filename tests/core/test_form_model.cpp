@@ -111,6 +111,50 @@ private slots:
         });
     }
 
+    // Every position of every slider, over the ranges the core gives: the value label (for
+    // a coefficient) shows the position's decimal text, then its page's formula label is
+    // rewritten, then its page's graph (both graphs for the graph size) is drawn with the
+    // sliders as they stand.
+    void sweepEverySlider() {
+        RecordingView view;
+        ModelOkna model(view);
+        for (Suwak s : WszystkieSuwaki) {
+            const std::optional<RodzajFunkcji> rodzaj = RodzajSuwaka(s);
+            const ZakresSuwaka zakres =
+                rodzaj ? ZakresWspolczynnika(*rodzaj, IndeksWspolczynnika(s)) : ZakresRozmiaru();
+            QVERIFY(zakres.min < zakres.max);
+            for (int p = zakres.min; p <= zakres.max; ++p) {
+                view.Take();
+                model.SuwakZmieniony(s, p, p % 2 == 0 ? Ruch : Koniec);
+                QCOMPARE(model.Pozycja(s), p);
+                const QStringList got = view.Take();
+                const QString lin = "rysuj imgWykresFunkcjiLiniowej " +
+                                    RecordingView::Stan(model.Stan(RodzajFunkcji::Liniowa));
+                const QString kw = "rysuj imgWykresFunkcjiKwadratowej " +
+                                   RecordingView::Stan(model.Stan(RodzajFunkcji::Kwadratowa));
+                if (!rodzaj) {
+                    QCOMPARE(got, (QStringList{lin, kw}));
+                    QVERIFY(lin.endsWith(QStringLiteral(" rozmiar=%1").arg(p)));
+                    continue;
+                }
+                const bool liniowa = *rodzaj == RodzajFunkcji::Liniowa;
+                QCOMPARE(got.size(), 3);
+                QCOMPARE(got[0], "napis " +
+                                     RecordingView::Name(KontrolkaSuwaka(s))
+                                         .replace(QStringLiteral("tbrRegulacja"),
+                                                  QStringLiteral("lblWartosc")) +
+                                     " " + QString::number(p));
+                QVERIFY2(got[1].startsWith(liniowa ? "napis lblPrzepisFunkcjiLiniowej y = "
+                                                   : "napis lblPrzepisFunkcjiKwadratowej y = "),
+                         qPrintable(got[1]));
+                QCOMPARE(got[2], liniowa ? lin : kw);
+                const StanWykresu stan = model.Stan(*rodzaj);
+                const int wspolczynnik[] = {stan.a, stan.b, stan.c};
+                QCOMPARE(wspolczynnik[IndeksWspolczynnika(s)], p);
+            }
+        }
+    }
+
     void pagesAndFocus() {
         RunAll({
             {"about page hides the graph-size box, a function page shows it",
