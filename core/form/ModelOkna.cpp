@@ -214,7 +214,9 @@ void ModelOkna::DzwiekSkonczony() {
 
 void ModelOkna::BrakDzwieku() {
     gra_ = false;
-    widok_.Oglos(fokus_.value_or(Kontrolka::pctOrvanta), Zaraz(TekstBrakuDzwieku));
+    Ogloszenie o = Zaraz(TekstBrakuDzwieku);
+    o.oOknie = true;
+    widok_.Oglos(fokus_.value_or(Kontrolka::pctOrvanta), o);
 }
 
 // ---- Helpers ----

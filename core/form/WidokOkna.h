@@ -34,6 +34,8 @@ struct Ogloszenie {
     // After a held key, the final value (in words), said first: the screen reader, still
     // working through the repeats, may have cut it short.
     std::string wartoscPoPrzytrzymaniu;
+    // About the window as a whole (no sound output), not about the control.
+    bool oOknie = false;
 };
 
 // The screen reader's time to say a slider's new value before the formula follows (ms).

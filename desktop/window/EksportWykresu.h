@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "graph/StanWykresu.h"
 
@@ -34,9 +35,10 @@ public:
     // Attaches the actions, the shortcuts and the context menu to `okno`, which owns them.
     explicit EksportWykresu(TfrmOrvanta& okno);
 
-    // The shown graph to the clipboard; nothing on the about page.
+    // The shown graph to the clipboard; nothing on the about page (the window's model
+    // decides, as for Ctrl+C, and the window's binding calls KopiujDoSchowka).
     void KopiujWykres();
-    // The file dialog, then the PNG; a failed write shows the error box with the reason.
+    // The file dialog, then the PNG (ZapiszDoPliku), as Ctrl+S.
     void ZapiszWykresJako();
     // Opens the context menu at a point in global screen coordinates; with none, at the
     // shown graph image's top-left corner (the Menu key and Shift+F10). Nothing on the
@@ -53,6 +55,12 @@ private:
     QAction* kopiuj_ = nullptr;
     QAction* zapisz_ = nullptr;
 };
+
+// The picture of `obraz` as an image and `przepis` as plain text, on the clipboard.
+void KopiujDoSchowka(const TImage& obraz, const std::string& przepis);
+// The desktop's save dialog offering `nazwa`, then the PNG of `obraz`; a failed write shows
+// the error box with the reason.
+void ZapiszDoPliku(TfrmOrvanta& okno, const TImage& obraz, const std::string& nazwa);
 
 // The folder the save dialog opens in: the user's Pictures folder (XDG), or the home
 // folder while that does not exist.

@@ -17,11 +17,13 @@
 #include "frame/Ramka.h"
 #include "graph/StanWykresu.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace orvanta {
 
 class TWidokOknaQt;
+class DzwiekWykresu;
 
 class TfrmOrvanta : public TForm {
 public:
@@ -115,6 +117,8 @@ public:
     // The window's behaviour, told first the state the controls hold now (positions, the
     // page shown unless `zeStrona` is false, the focus): code may have assigned them.
     ModelOkna& Model(bool zeStrona = true);
+    // The sound key's player, which the model's sound calls reach (none: no sound).
+    void PodlaczDzwiek(DzwiekWykresu* dzwiek);
     // The slider of a handle of the model.
     TTrackBar* SuwakOkna(Suwak s) const;
 
@@ -132,6 +136,7 @@ private:
 
     std::unique_ptr<TWidokOknaQt> widok_;
     std::unique_ptr<ModelOkna> model_;
+    QPointer<DzwiekWykresu> dzwiek_;
 };
 
 // The one window, created by the entry point.

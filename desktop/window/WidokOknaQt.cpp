@@ -4,6 +4,8 @@
 
 #include "Announcement.h"
 #include "Announcer.h"
+#include "DzwiekWykresu.h"
+#include "EksportWykresu.h"
 #include "Main.h"
 
 namespace orvanta {
@@ -113,12 +115,37 @@ void TWidokOknaQt::UstawFokus(Kontrolka k) {
 
 void TWidokOknaQt::Oglos(Kontrolka przez, const Ogloszenie& ogloszenie) {
     const QString tekst = QString::fromStdString(ogloszenie.tekst);
-    if (!SuwakKontrolki(przez)) {
+    if (ogloszenie.oOknie || !SuwakKontrolki(przez)) {
         AnnounceInWindow(&okno_, tekst);
         return;
     }
     Announce(Widget(przez), tekst, ogloszenie.poWartosci ? AfterValueMs : 0,
              QString::fromStdString(ogloszenie.wartoscPoPrzytrzymaniu));
+}
+
+void TWidokOknaQt::OdtworzDzwiek(const StanWykresu& stan) {
+    if (okno_.dzwiek_ == nullptr || !okno_.dzwiek_->Odtworz(stan)) {
+        okno_.model_->BrakDzwieku();
+    }
+}
+
+void TWidokOknaQt::ZatrzymajDzwiek() {
+    if (okno_.dzwiek_ != nullptr) {
+        okno_.dzwiek_->Zatrzymaj();
+    }
+}
+
+void TWidokOknaQt::KopiujWykres(Kontrolka obraz, const StanWykresu&, const std::string& przepis) {
+    if (const auto* image = dynamic_cast<const TImage*>(Widget(obraz))) {
+        KopiujDoSchowka(*image, przepis);
+    }
+}
+
+void TWidokOknaQt::ZapiszWykres(Kontrolka obraz, const StanWykresu&,
+                                const std::string& nazwaPliku) {
+    if (const auto* image = dynamic_cast<const TImage*>(Widget(obraz))) {
+        ZapiszDoPliku(okno_, *image, nazwaPliku);
+    }
 }
 
 } // namespace orvanta

@@ -14,17 +14,23 @@
 //                      the focus into the new page on a change of tab (TPageControl).
 //   speech             yes: the formula after a settled change and the description on F2,
 //                      through the announcer (Announcer.h), which times the words after
-//                      the value; the no-sound message through AnnounceInWindow. Events:
+//                      the value; the window-wide no-sound message through
+//                      AnnounceInWindow. Events:
 //                      each slider's settle, F2 on a slider.
 //   time, hints        no: hints belong to the whole application, whose hint controller
 //                      (the component layer's Hints.h) drives the core's hint timing
 //                      (form/CzasPodpowiedzi.h) itself, with the toolkit's timers.
-//   sound, export      no: D (DzwiekWykresu.h), Ctrl+C and Ctrl+S (EksportWykresu.h) are
-//                      the window's own actions, which find the graph shown themselves.
+//   sound              yes: the trace played and stopped by the sound key's player
+//                      (DzwiekWykresu.h), when the window has one; that nothing can play
+//                      is told back (BrakDzwieku). Events: D (its window action); the end
+//                      of the trace is noted before the next event.
+//   export             yes: the graph to the clipboard and into a PNG file
+//                      (EksportWykresu.h). Events: Ctrl+C and Ctrl+S and the graph's
+//                      context menu (its window actions).
 //
 // Before each event it forwards, the window tells the model the state its controls hold
-// (positions, page, focus) as assignments, which run no handler: code may assign a
-// slider's position or the active page at any time (the tests do), as the components
+// (positions, page, focus, a trace played out) as assignments, which run no handler: code may
+// assign a slider's position or the active page at any time (the tests do), as the components
 // allow.
 
 #include <QWidget>
@@ -51,16 +57,19 @@ public:
     void UstawFokus(Kontrolka k) override;
     void Oglos(Kontrolka przez, const Ogloszenie& ogloszenie) override;
 
+    void OdtworzDzwiek(const StanWykresu& stan) override;
+    void ZatrzymajDzwiek() override;
+    void KopiujWykres(Kontrolka obraz, const StanWykresu& stan,
+                      const std::string& przepis) override;
+    void ZapiszWykres(Kontrolka obraz, const StanWykresu& stan,
+                      const std::string& nazwaPliku) override;
+
     // Parts not implemented here (see above): never called, since their events are not
     // forwarded.
     void StartTimer(Timer, int) override {}
     void StopTimer(Timer) override {}
     void PokazPodpowiedz(const TLayoutRow&, const std::string&) override {}
     void UkryjPodpowiedz() override {}
-    void OdtworzDzwiek(const StanWykresu&) override {}
-    void ZatrzymajDzwiek() override {}
-    void KopiujWykres(Kontrolka, const StanWykresu&, const std::string&) override {}
-    void ZapiszWykres(Kontrolka, const StanWykresu&, const std::string&) override {}
 
 private:
     TfrmOrvanta& okno_;

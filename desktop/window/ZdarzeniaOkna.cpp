@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QShortcut>
 
+#include "DzwiekWykresu.h"
 #include "Main.h"
 #include "OknoDlaCzytnika.h"
 #include "WidokOknaQt.h"
@@ -44,7 +45,15 @@ ModelOkna& TfrmOrvanta::Model(bool zeStrona) {
     }
     // The control that has the focus in this window (or will have it when it is active).
     model_->FokusNa(widok_->KontrolkaWidgetu(focusWidget()));
+    // The sound ends by itself after its length.
+    if (model_->Gra() && (dzwiek_ == nullptr || !dzwiek_->Gra())) {
+        model_->DzwiekSkonczony();
+    }
     return *model_;
+}
+
+void TfrmOrvanta::PodlaczDzwiek(DzwiekWykresu* dzwiek) {
+    dzwiek_ = dzwiek;
 }
 
 void TfrmOrvanta::PrzekazZmiane(Suwak s) {

@@ -7,6 +7,7 @@
 //   "strona FunkcjaKwadratowa"  "zamknij"  "fokus tbrRegulacjaWspKwA"
 //   "oglos tbrRegulacjaWspLinA po-wartosci [minus 2] y równa się …"   (after the value)
 //   "oglos tbrRegulacjaWspLinA zaraz …"             (at once)
+//   "oglos-w-oknie tbrRegulacjaWspLinA zaraz …"     (about the whole window)
 //   "start PokazPodpowiedz 500"  "stop PokazPodpowiedz"
 //   "podpowiedz tbrRegulacjaWspLinB Ustawia wartość współczynnika b"  "ukryj"
 //   "graj kwadratowa a=2 b=3 c=4 rozmiar=6"  "cisza"
@@ -64,7 +65,7 @@ public:
     void Zamknij() override { Add("zamknij"); }
     void UstawFokus(Kontrolka k) override { Add("fokus " + Name(k)); }
     void Oglos(Kontrolka k, const Ogloszenie& o) override {
-        QString line = "oglos " + Name(k);
+        QString line = (o.oOknie ? "oglos-w-oknie " : "oglos ") + Name(k);
         line += o.poWartosci ? QStringLiteral(" po-wartosci [") +
                                    QString::fromStdString(o.wartoscPoPrzytrzymaniu) + "] "
                              : QStringLiteral(" zaraz ");

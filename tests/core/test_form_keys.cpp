@@ -61,7 +61,7 @@ private slots:
                           m.BrakDzwieku();
                       }),
              {"graj liniowa a=2 b=3 rozmiar=6",
-              "oglos tbrRegulacjaWspLinA zaraz Nie można odtworzyć dźwięku wykresu: brak "
+              "oglos-w-oknie tbrRegulacjaWspLinA zaraz Nie można odtworzyć dźwięku wykresu: brak "
               "dostępnego urządzenia dźwiękowego."}},
             {"Ctrl+C and Ctrl+S take the graph of the page shown",
              [](ModelOkna& m) {
