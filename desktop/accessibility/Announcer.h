@@ -22,11 +22,14 @@
 
 #include <QString>
 
+#include "form/WidokOkna.h"
+
 class QWidget;
 
 namespace orvanta {
 
-inline constexpr int AfterValueMs = 700;
+// The window's pause after a value (the core's, form/WidokOkna.h).
+inline constexpr int AfterValueMs = PauzaPoWartosciMs;
 
 // Watches `control`'s key presses from now on (for the wait after a held key).
 void PrepareAnnouncements(QWidget* control);

@@ -27,9 +27,19 @@ void HideHintAtOnce() {
 
 } // namespace
 
-THintController::THintController() {
+THintController::THintController()
+    : timing_({
+          .startPokazu = [this](int ms) { showTimer_.start(ms); },
+          .stopPokazu = [this] { showTimer_.stop(); },
+          .startUkrycia = [this](int ms) { hideTimer_.start(ms); },
+          .stopUkrycia = [this] { hideTimer_.stop(); },
+          .pokaz = [this](const void* target, const std::string& text) { Show(target, text); },
+          .ukryj = [] { HideHintAtOnce(); },
+      }) {
     showTimer_.setSingleShot(true);
-    connect(&showTimer_, &QTimer::timeout, this, &THintController::Show);
+    hideTimer_.setSingleShot(true);
+    connect(&showTimer_, &QTimer::timeout, this, [this] { timing_.CzasPokazu(); });
+    connect(&hideTimer_, &QTimer::timeout, this, [this] { timing_.CzasUkrycia(); });
 }
 
 TControl* THintController::DecidingControl(QWidget* w) {
@@ -55,7 +65,7 @@ QString THintController::HintText(const TControl* deciding) {
 }
 
 bool THintController::IsShowing() const {
-    return QToolTip::isVisible() && !text_.isEmpty();
+    return QToolTip::isVisible() && !timing_.Tekst().empty();
 }
 
 QString THintController::ShownText() const {
@@ -74,17 +84,17 @@ bool THintController::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
     case QEvent::Wheel:
-        Cancel();
+        timing_.Nacisnieto();
         target_ = nullptr;
         break;
     case QEvent::Leave:
         if (watched == target_.data()) {
-            // The toolkit sends the Leave before the move onto the next control: remember
-            // that a hint was showing, so that the next hint comes after the short pause.
-            const bool showing = IsShowing();
-            Cancel();
+            // The toolkit sends the Leave before the move onto the next control: the timing
+            // remembers whether a hint was showing, so that the next comes after the short
+            // pause.
+            NoteHidden();
+            timing_.WskaznikOpuscil(target_.data());
             target_ = nullptr;
-            leftWhileShowing_ = showing;
         }
         break;
     default:
@@ -93,48 +103,33 @@ bool THintController::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void THintController::NoteHidden() {
+    if (!QToolTip::isVisible()) {
+        timing_.Ukryta();
+    }
+}
+
 void THintController::PointerAt(QWidget* w, const QPoint& globalPos) {
     globalPos_ = globalPos;
     TControl* deciding = Enabled ? DecidingControl(w) : nullptr;
     QWidget* target = deciding != nullptr ? deciding->Widget() : nullptr;
     const QString text = HintText(deciding);
     if (target == nullptr || text.isEmpty()) {
-        Cancel();
+        timing_.WskaznikNad(nullptr, {});
         target_ = nullptr;
         return;
     }
-    if (target == target_.data()) {
-        if (!shown_) {
-            // Still moving: wait until the pointer rests, the short pause again when the
-            // pointer came here from a control whose hint was showing.
-            showTimer_.start(quick_ ? ShortPauseMs : PauseMs);
-        }
-        return;
-    }
-    const bool wasShowing = IsShowing() || leftWhileShowing_;
-    Cancel();
+    NoteHidden();
     target_ = target;
-    text_ = text;
-    quick_ = wasShowing;
-    showTimer_.start(quick_ ? ShortPauseMs : PauseMs);
+    timing_.WskaznikNad(target, text.toStdString());
 }
 
-void THintController::Cancel() {
-    showTimer_.stop();
-    text_.clear();
-    shown_ = false;
-    quick_ = false;
-    leftWhileShowing_ = false;
-    HideHintAtOnce();
-}
-
-void THintController::Show() {
-    if (target_ == nullptr || text_.isEmpty()) {
+void THintController::Show(const void* target, const std::string& text) {
+    if (target_ == nullptr || target != target_.data()) {
         return;
     }
-    shown_ = true;
     // QToolTip places the text just below and right of the given pointer position.
-    QToolTip::showText(globalPos_, text_, target_, QRect(), HidePauseMs);
+    QToolTip::showText(globalPos_, QString::fromStdString(text), target_, QRect(), HidePauseMs);
 }
 
 } // namespace orvanta

@@ -6,7 +6,8 @@
 // The hint appears the core's pause after the pointer comes to rest, or the short pause
 // after it when the pointer moves on from a control whose hint is showing (also when it
 // moves a little more inside the new control), and disappears after the core's time, or at
-// once when the pointer leaves the control (layout/Podpowiedzi.h).
+// once when the pointer leaves the control (layout/Podpowiedzi.h). When it shows and hides
+// is the core's rule (form/CzasPodpowiedzi.h), driven here with the toolkit's timers.
 
 #include <QObject>
 #include <QPoint>
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "form/CzasPodpowiedzi.h"
 #include "layout/Podpowiedzi.h"
 
 namespace orvanta {
@@ -42,16 +44,15 @@ public:
 
 private:
     void PointerAt(QWidget* w, const QPoint& globalPos);
-    void Cancel();
-    void Show();
+    void Show(const void* target, const std::string& text);
+    // The toolkit may have taken the hint off the screen itself: the timing hears so.
+    void NoteHidden();
 
     QTimer showTimer_;
+    QTimer hideTimer_;
     QPointer<QWidget> target_; // widget of the deciding control
     QPoint globalPos_;
-    QString text_;
-    bool shown_ = false;            // the hint for target_ has been shown (it may have timed out)
-    bool quick_ = false;            // target_ was entered from a control whose hint showed
-    bool leftWhileShowing_ = false; // the pointer has just left a control whose hint showed
+    CzasPodpowiedzi timing_;
 };
 
 } // namespace orvanta

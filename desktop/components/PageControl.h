@@ -37,6 +37,9 @@ public:
 
     // User selection of the next (+1) or previous (−1) page, with wrap-around.
     void SelectNextPage(int direction);
+    // User selection of `page` (a key of the window's that chooses it): OnChange runs as
+    // for a click on its tab.
+    void SelectPage(TTabSheet* page) { setCurrentWidget(page); }
 
     TNotifyEvent OnChange;
 

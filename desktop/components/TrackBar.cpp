@@ -89,6 +89,12 @@ void TTrackBar::Notify() {
     notifying_ = false;
 }
 
+void TTrackBar::NotifyActionEnd() {
+    endingAction_ = true;
+    Notify();
+    endingAction_ = false;
+}
+
 void TTrackBar::BeginAction() {
     if (!acting_) {
         acting_ = true;
@@ -269,7 +275,7 @@ void TTrackBar::MoveByKey(int target) {
 
 void TTrackBar::EndKeyAction() {
     BeginAction(); // a key-up whose press went elsewhere still settles
-    Notify();
+    NotifyActionEnd();
     EndAction(true);
 }
 
@@ -343,7 +349,7 @@ void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
     pageTimer_.stop();
     mouse_ = Mouse::None;
     update();
-    Notify();
+    NotifyActionEnd();
     EndAction(true);
 }
 

@@ -52,6 +52,9 @@ public:
 
     TNotifyEvent OnChange;
     TNotifyEvent OnSettle;
+    // During OnChange: true for the notification that ends an action (key-up, release),
+    // false for a movement.
+    bool NotifiesActionEnd() const { return endingAction_; }
 
     QRect ThumbRect() const;
     // The point of the track that stands for `position` (the thumb's centre there).
@@ -82,6 +85,7 @@ private:
     void MoveByKey(int target);  // a key press's movement: notifies when the thumb moved
     void EndKeyAction();         // the key-up notification
     void Notify();
+    void NotifyActionEnd(); // the notification at key-up or release
     void BeginAction();
     void EndAction(bool settled); // ends the action begun; OnSettle when settled
     void PageTowardsPointer();
@@ -94,6 +98,7 @@ private:
     int dragOffset_ = 0; // pointer x minus thumb centre when the drag began
     QPoint pagePointer_;
     bool notifying_ = false;
+    bool endingAction_ = false;
     bool acting_ = false;
     QTimer pageTimer_;
     TWheelNotches wheel_;

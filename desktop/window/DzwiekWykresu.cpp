@@ -3,42 +3,22 @@
 #include <QAction>
 #include <cstdio>
 
-#include "Announcement.h"
-#include "EksportWykresu.h"
 #include "KlawiszDzwieku.h"
 #include "Main.h"
 #include "OdtwarzaczSladu.h"
 #include "graph/SladWykresu.h"
 
 namespace orvanta {
-namespace {
-
-// Runs `stop` before a control's own change handler, whenever that runs.
-void NajpierwZatrzymaj(TNotifyEvent& handler, DzwiekWykresu* dzwiek) {
-    handler = [dzwiek, own = handler](TObject* sender) {
-        dzwiek->Zatrzymaj();
-        if (own) {
-            own(sender);
-        }
-    };
-}
-
-} // namespace
-
 DzwiekWykresu::DzwiekWykresu(TfrmOrvanta& okno) : QObject(&okno), okno_(okno) {
     klawisz_ = new QAction(QStringLiteral("Odtwórz dźwięk wykresu"), this);
     klawisz_->setShortcut(QKeySequence(KlawiszDzwieku));
     // A window shortcut: it works whichever control has the focus.
     klawisz_->setShortcutContext(Qt::WindowShortcut);
+    // The window's model decides (the page shown, playing or not) and asks the window's
+    // binding to play or stop; a slider's movement or a change of page stops the sound there.
     connect(klawisz_, &QAction::triggered, this, [this] { OdtworzLubZatrzymaj(); });
     okno_.addAction(klawisz_);
-
-    for (TTrackBar* suwak :
-         {okno_.tbrRegulacjaWspLinA, okno_.tbrRegulacjaWspLinB, okno_.tbrRegulacjaWspKwA,
-          okno_.tbrRegulacjaWspKwB, okno_.tbrRegulacjaWspKwC, okno_.tbrRegulacjaSkaliWykresu}) {
-        NajpierwZatrzymaj(suwak->OnChange, this);
-    }
-    NajpierwZatrzymaj(okno_.pctOrvanta->OnChange, this);
+    okno_.PodlaczDzwiek(this);
 }
 
 DzwiekWykresu::~DzwiekWykresu() = default;
@@ -54,24 +34,22 @@ void DzwiekWykresu::Zatrzymaj() {
 }
 
 void DzwiekWykresu::OdtworzLubZatrzymaj() {
-    if (Gra()) {
-        Zatrzymaj();
-        return;
-    }
-    const std::optional<PokazanyWykres> wykres = WykresNaStronie(okno_);
-    if (!wykres) {
-        return;
-    }
+    okno_.Model().KlawiszWcisniety(Klawisz::D);
+}
+
+bool DzwiekWykresu::Odtworz(const StanWykresu& stan) {
     QString powod;
     if (!odtwarzacz_) {
         odtwarzacz_ = UtworzOdtwarzacz(&powod);
     }
     if (odtwarzacz_) {
-        powod = odtwarzacz_->Odtworz(SladWykresu(wykres->stan));
+        powod = odtwarzacz_->Odtworz(SladWykresu(stan));
     }
     if (!powod.isEmpty()) {
         ZglosBrakDzwieku(powod);
+        return false;
     }
+    return true;
 }
 
 QString DzwiekWykresu::KomunikatBrakuDzwieku() {
@@ -85,7 +63,6 @@ void DzwiekWykresu::ZglosBrakDzwieku(const QString& powod) {
                      powod.toLocal8Bit().constData());
         std::fflush(stderr);
     }
-    AnnounceInWindow(&okno_, KomunikatBrakuDzwieku());
 }
 
 } // namespace orvanta

@@ -3,12 +3,15 @@
 // the trace of the graph shown through the desktop's sound server, and stops it when
 // pressed again; any slider's movement and any change of page stop it too. On the about
 // page the key does nothing. When nothing can play (no sound server, no device), the
-// program says so on standard error (once) and to assistive technology (at each press),
+// program says so on standard error (once) and to assistive technology (at each press, the
+// window's model's announcement),
 // shows no dialog and goes on.
 
 #include <QObject>
 #include <QString>
 #include <memory>
+
+#include "graph/StanWykresu.h"
 
 class QAction;
 
@@ -23,8 +26,12 @@ public:
     explicit DzwiekWykresu(TfrmOrvanta& okno);
     ~DzwiekWykresu() override;
 
-    // What the key does: plays the shown graph's trace, or stops the one that plays.
+    // What the key does: plays the shown graph's trace, or stops the one that plays (the
+    // window's model decides).
     void OdtworzLubZatrzymaj();
+    // Plays the trace of `stan`; false when nothing can play, which standard error hears
+    // (once) and the model is told by the caller.
+    bool Odtworz(const StanWykresu& stan);
     void Zatrzymaj();
     bool Gra() const;
 

@@ -134,29 +134,28 @@ EksportWykresu::EksportWykresu(TfrmOrvanta& okno) : QObject(&okno), okno_(okno) 
 }
 
 void EksportWykresu::KopiujWykres() {
-    const std::optional<PokazanyWykres> wykres = WykresNaStronie(okno_);
-    if (!wykres) {
-        return;
-    }
-    auto* dane = new QMimeData;
-    dane->setImageData(wykres->obraz->Picture());
-    dane->setText(QString::fromStdString(PrzepisWykresu(wykres->stan)));
-    QGuiApplication::clipboard()->setMimeData(dane);
+    okno_.Model().KlawiszWcisniety(Klawisz::CtrlC);
 }
 
 void EksportWykresu::ZapiszWykresJako() {
-    const std::optional<PokazanyWykres> wykres = WykresNaStronie(okno_);
-    if (!wykres) {
-        return;
-    }
+    okno_.Model().KlawiszWcisniety(Klawisz::CtrlS);
+}
+
+void KopiujDoSchowka(const TImage& obraz, const std::string& przepis) {
+    auto* dane = new QMimeData;
+    dane->setImageData(obraz.Picture());
+    dane->setText(QString::fromStdString(przepis));
+    QGuiApplication::clipboard()->setMimeData(dane);
+}
+
+void ZapiszDoPliku(TfrmOrvanta& okno, const TImage& obraz, const std::string& nazwa) {
     // The picture as it is now: the dialog is modal, so it cannot change meanwhile.
-    const QImage obraz = wykres->obraz->Picture();
-    const QString sciezka =
-        WybierzPlik(&okno_, QString::fromStdString(NazwaPlikuWykresu(wykres->stan)));
+    const QImage obrazek = obraz.Picture();
+    const QString sciezka = WybierzPlik(&okno, QString::fromStdString(nazwa));
     if (sciezka.isEmpty()) {
         return;
     }
-    const QString powod = ZapiszObrazPng(obraz, sciezka);
+    const QString powod = ZapiszObrazPng(obrazek, sciezka);
     if (!powod.isEmpty()) {
         TApplication::HandleException(
             QStringLiteral("Nie udało się zapisać wykresu do pliku „%1”:\n%2")

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "graph/StanWykresu.h"
 
@@ -36,9 +37,10 @@ public:
     // Attaches the actions, the shortcuts and the context menu to `okno`, which owns them.
     explicit EksportWykresu(TfrmOrvanta& okno);
 
-    // The shown graph to the clipboard; nothing on the about page.
+    // The shown graph to the clipboard; nothing on the about page (the window's model
+    // decides, as for Ctrl+C, and the window's binding calls KopiujDoSchowka).
     void KopiujWykres();
-    // The file dialog, then the PNG; a failed write shows the error box with the reason.
+    // The file dialog, then the PNG (ZapiszDoPliku), as Ctrl+S.
     void ZapiszWykresJako();
     // The print dialog, then the sheet on the printer chosen; a printer that cannot take
     // the job shows the error box with the reason.
@@ -65,6 +67,12 @@ private:
 // paper it has (Letter, otherwise A4) at its resolution. Returns an empty string, or the
 // reason the printer could not take it.
 QString DrukujArkusz(QPrinter& printer, const StanWykresu& stan);
+
+// The picture of `obraz` as an image and `przepis` as plain text, on the clipboard.
+void KopiujDoSchowka(const TImage& obraz, const std::string& przepis);
+// The desktop's save dialog offering `nazwa`, then the PNG of `obraz`; a failed write shows
+// the error box with the reason.
+void ZapiszDoPliku(TfrmOrvanta& okno, const TImage& obraz, const std::string& nazwa);
 
 // The folder the save dialog opens in: the user's Pictures folder (XDG), or the home
 // folder while that does not exist.

@@ -5,7 +5,7 @@
 
 #include "FormulaExponent.h"
 #include "MainHandlers.h"
-#include "OknoDlaCzytnika.h"
+#include "WidokOknaQt.h"
 
 namespace orvanta {
 
@@ -32,9 +32,13 @@ TfrmOrvanta::TfrmOrvanta(int measuredZeroHeight) {
     Bind(layout);
     UmiescWykladnik(*lblWzorFunkcjiKwadratowej, *lblKwadrat);
     pctOrvanta->SetActivePage(tshFunkcjaLiniowa);
+    widok_ = std::make_unique<TWidokOknaQt>(*this);
+    model_ = std::make_unique<ModelOkna>(*widok_);
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     Dispatch(OnCreate, this);
 }
+
+TfrmOrvanta::~TfrmOrvanta() = default;
 
 void TfrmOrvanta::Bind(const TLayoutLoader& layout) {
 #define ORVANTA_BIND(member) member = layout.Get<std::remove_pointer_t<decltype(member)>>(#member)
@@ -105,25 +109,6 @@ void TfrmOrvanta::Bind(const TLayoutLoader& layout) {
     ORVANTA_BIND(Label3);
     ORVANTA_BIND(Label4);
 #undef ORVANTA_BIND
-}
-
-void TfrmOrvanta::FormCreate(TObject*) {
-    PrzygotujOknoDlaCzytnika(*this);
-    RysujWykresFunkcjiLiniowej();
-    RysujWykresFunkcjiKwadratowej();
-}
-
-void TfrmOrvanta::tbrRegulacjaSkaliWykresuChange(TObject*) {
-    RysujWykresFunkcjiLiniowej();
-    RysujWykresFunkcjiKwadratowej();
-}
-
-void TfrmOrvanta::pctOrvantaChange(TObject*) {
-    gbxSkalaWykresu->SetVisible(pctOrvanta->ActivePage() != tshStronaAutora);
-}
-
-void TfrmOrvanta::btnKoniecPracyClick(TObject*) {
-    Close();
 }
 
 } // namespace orvanta

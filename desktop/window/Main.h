@@ -1,7 +1,8 @@
 #pragma once
 // The program's window: three pages (linear function, quadratic function, about), the
 // close button and the graph-size slider. Every control is a member, created from the
-// layout table; handlers and drawing routines are methods.
+// layout table. Its behaviour is the core's model of the window (form/ModelOkna.h): the
+// handlers and routines forward to it, and WidokOknaQt.h carries out what it says.
 
 #include "Application.h"
 #include "Form.h"
@@ -12,15 +13,23 @@
 #include "TrackBar.h"
 #include "numbers/ExtendedReal.h"
 
+#include "form/ModelOkna.h"
 #include "frame/Ramka.h"
 #include "graph/StanWykresu.h"
 
+#include <QPointer>
+#include <memory>
+
 namespace orvanta {
+
+class TWidokOknaQt;
+class DzwiekWykresu;
 
 class TfrmOrvanta : public TForm {
 public:
     // measuredZeroHeight: the window font's "0" height on this display; 0 measures it.
     explicit TfrmOrvanta(int measuredZeroHeight = 0);
+    ~TfrmOrvanta() override;
 
     TPageControl* pctOrvanta = nullptr;
     TTabSheet* tshFunkcjaLiniowa = nullptr;
@@ -105,11 +114,29 @@ public:
     void RysujWykresFunkcjiKwadratowej();
     void PokazPrzepisFunkcjiKwadratowej();
 
+    // The window's behaviour, told first the state the controls hold now (positions, the
+    // page shown unless `zeStrona` is false, the focus): code may have assigned them.
+    ModelOkna& Model(bool zeStrona = true);
+    // The sound key's player, which the model's sound calls reach (none: no sound).
+    void PodlaczDzwiek(DzwiekWykresu* dzwiek);
+    // The slider of a handle of the model.
+    TTrackBar* SuwakOkna(Suwak s) const;
+
 private:
+    friend class TWidokOknaQt;
     void Bind(const TLayoutLoader& layout);
+    Strona StronaNaEkranie() const; // the page the page control shows
+    // A slider's change notification, to the model.
+    void PrzekazZmiane(Suwak s);
+    // The window keys the model answers (F4, Shift+F4) and each slider's settle and F2.
+    void PodlaczKlawisze();
     // The graph routines' drawing: `stan`'s frame and curve into `image`, then the graph's
     // words for the screen reader.
     void RysujWykresWObrazie(TImage* image, const StanWykresu& stan);
+
+    std::unique_ptr<TWidokOknaQt> widok_;
+    std::unique_ptr<ModelOkna> model_;
+    QPointer<DzwiekWykresu> dzwiek_;
 };
 
 // The one window, created by the entry point.
@@ -124,9 +151,6 @@ Ramka<Extended> BiezacaRamka();
 void UstawWartosciRamki(const Ramka<Extended>& f);
 Extended EkranX(const Extended& x);
 Extended EkranY(const Extended& y);
-
-// A coefficient slider's handler: its value label shows the sender's position.
-void PokazWartoscSuwaka(TLabel* label, TObject* sender);
 
 // The application icon (window, caption bar and taskbar): 32 × 32 pixels, 16 colours.
 inline constexpr const char* IkonaAplikacji = ":/orvanta/MAINICON.png";
