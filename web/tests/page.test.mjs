@@ -306,7 +306,12 @@ test('"Zapisz wykres" downloads the desktop\'s PNG', async () => {
                                      { downloads: dir });
     await page.click('#page-kwadratowa .save');
     const name = 'wykres_kwadratowa_a-1_b-7_c10_rozmiar3.png';
-    for (let i = 0; i < 100 && !readdirSync(dir).includes(name); ++i) {
+    // Done once the file is there and the browser's partial file (Firefox's ".part",
+    // Chromium's ".crdownload") is gone: Firefox makes the final name before it renames its
+    // partial file to it. A ceiling of 60 s, reached only when the download never ends.
+    const done = (entries) => entries.includes(name) &&
+                              !entries.some((e) => e.endsWith('.part') || e.endsWith('.crdownload'));
+    for (let i = 0; i < 600 && !done(readdirSync(dir)); ++i) {
       await new Promise((r) => setTimeout(r, 100));
     }
     assert.deepEqual(readdirSync(dir), [name]);
