@@ -9,7 +9,7 @@ import puppeteer from 'puppeteer-core';
 
 export const BROWSER = process.env.ORVANTA_BROWSER ?? 'chromium';
 
-function options(profile, env) {
+function options(profile, env, { args = [], prefs = {} }) {
   if (BROWSER === 'firefox') {
     return {
       browser: 'firefox',
@@ -23,6 +23,7 @@ function options(profile, env) {
         'app.update.enabled': false,
         'network.connectivity-service.enabled': false,
         'dom.serviceWorkers.testing.enabled': true,
+        ...prefs,
       },
     };
   }
@@ -35,14 +36,15 @@ function options(profile, env) {
     env,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           `--user-data-dir=${profile}`],
+           `--user-data-dir=${profile}`, ...args],
   };
 }
 
-// `env`: the browser's environment (default: the tests' own).
-export async function launch({ env = process.env } = {}) {
+// `env`: the browser's environment (default: the tests' own); `args`: more chromium
+// switches; `prefs`: more firefox preferences.
+export async function launch({ env = process.env, args, prefs } = {}) {
   const profile = mkdtempSync(path.join(os.tmpdir(), `orvanta-${BROWSER}-`));
-  const browser = await puppeteer.launch(options(profile, env));
+  const browser = await puppeteer.launch(options(profile, env, { args, prefs }));
   const errors = [];
   const watch = (page) => {
     page.on('console', (m) => {
