@@ -3,6 +3,11 @@
 // of the whole trace, played by an AudioBufferSourceNode. Loaded at the first press of the
 // sound key; the page stops the trace at any change of the graph or of the page.
 
+// How long the device may take to start: Firefox without an audio output leaves the context
+// suspended and never settles its resume, so after this wait the page says that no device
+// is available.
+const RESUME_WAIT_MS = 2000;
+
 export class Trace {
   // core: the module (graph.js); announce(text): says a text through the live region.
   constructor(core, announce) {
@@ -64,28 +69,38 @@ export class Trace {
     }
   }
 
-  // Whether anything can play: an audio context, running, and an output device where the
-  // browser can tell (Chromium lists its outputs without asking the user, and with none
-  // it would play into nothing; Firefox lists no output before the user chooses one).
+  // Whether anything can play: an output device where the browser can tell (Chromium lists
+  // its outputs without asking the user, and with none it would play into nothing; Firefox
+  // lists no output before the user chooses one), asked before any audio context is made,
+  // and an audio context running within RESUME_WAIT_MS. A context that cannot run is
+  // closed: it would keep the browser trying to reach a device.
   async ready() {
     try {
-      if (!this.context) {
-        const { sampleRate } = this.core.facts.sound;
-        this.context = new AudioContext({ sampleRate });
-      }
       if ('setSinkId' in AudioContext.prototype && navigator.mediaDevices?.enumerateDevices) {
         const devices = await navigator.mediaDevices.enumerateDevices();
         if (!devices.some((d) => d.kind === 'audiooutput')) {
           return false;
         }
       }
-      if (this.context.state !== 'running') {
-        await this.context.resume();
+      if (!this.context) {
+        const { sampleRate } = this.core.facts.sound;
+        this.context = new AudioContext({ sampleRate });
       }
-      return this.context.state === 'running';
+      if (this.context.state !== 'running') {
+        let timer = 0;
+        await Promise.race([this.context.resume(),
+                            new Promise((resolve) => { timer = setTimeout(resolve, RESUME_WAIT_MS); })]);
+        clearTimeout(timer);
+      }
+      if (this.context.state === 'running') {
+        return true;
+      }
     } catch {
-      return false;
+      // no context, or no device: said below
     }
+    this.context?.close().catch(() => {});
+    this.context = null;
+    return false;
   }
 
   // The trace of `s` as a stereo AudioBuffer at the trace's own rate: each 16-bit sample

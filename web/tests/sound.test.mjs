@@ -1,8 +1,8 @@
 // The audio trace in the page, in Debian's chromium playing into a private PulseAudio
 // server: the key D on a function page plays one stereo 44.1 kHz AudioBuffer whose
 // samples are those `orvanta --sound` writes for the same graph; D again, a slider's
-// movement, a change of page or of the address stop it; on the about page D does nothing;
-// with no audio output the live region says so in Polish.
+// movement, a change of page or of the address stop it; on the about page D does nothing
+// (without an audio output: silence.test.mjs).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -198,27 +198,6 @@ test('the sliders\' descriptions name the key', async () => {
     assert.match(d ?? '', /(^| )Klawisz D odtwarza dźwięk wykresu\.$/);
   }
   await page.close();
-});
-
-test('with no audio output the live region says so in Polish', async () => {
-  const silent = await launch({ env: { ...process.env, PULSE_SERVER: 'unix:/nonexistent/orvanta-test/native' } });
-  try {
-    const page = await silent.open(server.url, { prepare: (p) => p.evaluateOnNewDocument(watchAudio) });
-    await page.focus(SLIDER('liniowa', 'a'));
-    await page.keyboard.press('d');
-    await page.waitForFunction(() => document.getElementById('announcer').textContent !== '',
-                               { timeout: 10000 });
-    assert.equal(await page.$eval('#announcer', (e) => e.textContent),
-                 'Nie można odtworzyć dźwięku wykresu: brak dostępnego urządzenia dźwiękowego.');
-    assert.deepEqual(await log(page), []);
-    // The page goes on: the slider still moves and draws.
-    await page.keyboard.press('ArrowRight');
-    assert.equal(await page.$eval('#page-liniowa .formula', (o) => o.textContent), 'y = 3x + 3');
-    assert.deepEqual(silent.errors, []);
-    await page.close();
-  } finally {
-    await silent.close();
-  }
 });
 
 test('no console error during the run', () => {

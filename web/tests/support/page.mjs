@@ -83,3 +83,26 @@ export async function trackPoint(page, selector, fraction) {
 export async function thumbPoint(page, selector, min, max, v) {
   return trackPoint(page, selector, (v - min) / (max - min));
 }
+
+// Records in the page every text put into one of its live regions (`window.insertions`:
+// the region's id, whether it was empty just before, and the text as inserted).
+export async function watchAnnouncements(page) {
+  await page.evaluate(() => {
+    window.insertions = [];
+    for (const region of document.querySelectorAll('[aria-live]')) {
+      let before = region.textContent;
+      new MutationObserver(() => {
+        if (region.textContent !== '') {
+          window.insertions.push({ region: region.id, emptyBefore: before === '', text: region.textContent });
+        }
+        before = region.textContent;
+      }).observe(region, { childList: true, characterData: true, subtree: true });
+    }
+  });
+}
+
+// The words of each insertion so far: the text without white space at its ends (a
+// no-break space included), as a voice says it.
+export async function announcements(page) {
+  return (await page.evaluate(() => window.insertions)).map((i) => i.text.trim());
+}
