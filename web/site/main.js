@@ -15,6 +15,7 @@ const ADDRESS_EVERY_MS = 250;
 // parsed page's, which the browser has laid out already or must lay out anyway, whereas
 // read after the first graph's changes it would be laid out once more before it is shown.
 // A resize before the module is ready reads it again.
+let graphTop = 73; // the graph's top in the page, as last measured (measureRoom)
 let room = measureRoom();
 const remeasure = () => { room = measureRoom(); };
 addEventListener('resize', remeasure);
@@ -41,12 +42,19 @@ function graphState(funkcja) {
 }
 
 // The room for the graph: the window's width less the page's margins (and, beside the
-// graph, the controls' column), in CSS pixels; the scroll bar's room is never counted.
+// graph, the controls' column), and the window's height under the graph's top less the
+// page's margin, in CSS pixels; the scroll bar's room is never counted. The layout
+// (style.css: --narrow) says whether the controls lie beside the graph or under it.
 function measureRoom() {
-  const narrow = matchMedia('(max-width: 720px)').matches;
-  const across = document.documentElement.clientWidth;
-  return { width: narrow ? across - 16 : across - 212 - 32,
-           height: narrow ? Infinity : innerHeight - 80, ratio: devicePixelRatio };
+  const root = document.documentElement;
+  const narrow = getComputedStyle(root).getPropertyValue('--narrow').trim() === '1';
+  const graph = document.querySelector('.function-page:not([hidden]) .graph');
+  if (graph) {
+    graphTop = graph.getBoundingClientRect().top + scrollY;
+  }
+  const across = root.clientWidth;
+  return { width: narrow ? across - 16 : across - 212 - 32, height: innerHeight - graphTop - 8,
+           ratio: devicePixelRatio };
 }
 
 // The factor the graphs are shown at, measured when the window is resized, never during a

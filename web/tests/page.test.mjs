@@ -10,8 +10,9 @@ import os from 'node:os';
 import path from 'node:path';
 import { PNG } from 'pngjs';
 import { BROWSER } from './support/browser.mjs';
-import { canvasPixels, keyTo, SLIDER, sliderValue, trackPoint } from './support/page.mjs';
-import { comparePixels, referencePixels, WIDTH } from './support/reference.mjs';
+import { announcements, canvasPixels, keyTo, SLIDER, sliderValue, trackPoint,
+         watchAnnouncements } from './support/page.mjs';
+import { comparePixels, HEIGHT, referencePixels, WIDTH } from './support/reference.mjs';
 import { facts } from './support/module.mjs';
 import { servedSite } from './support/site.mjs';
 import { range, STATES, label } from './support/states.mjs';
@@ -362,6 +363,43 @@ test('a window resized or taken to another display scale shows the graph at its 
   }
   await assertGraph(page, { f: 'liniowa', a: 2, b: 3, size: 6 });
   await page.close();
+});
+
+// Zoom on a 1366 × 768 laptop whose browser leaves a 1366 × 620 viewport: at 200 % and
+// 400 % the viewport is 683 × 310 and 341.5 × 155 CSS pixels at 2 and 4 device pixels per
+// CSS pixel. The graph's factor is the largest whole one at which the graph fits the
+// viewport under its top in height as well as in width (1 where none fits), and at 200 %
+// the graph and the first slider are in view together, without scrolling.
+test('zoomed in, the graph fits the window\'s height and stays beside its sliders', async (t) => {
+  for (const [zoom, width, height, ratio, together] of [[200, 683, 310, 2, true],
+                                                        [400, 341.5, 155, 4, false],
+                                                        [150, 910, 413, 1.5, true]]) {
+    await t.test(`${zoom} %`, async () => {
+      const page = await site.browser.open(site.server.url, { width: Math.floor(width), height, ratio });
+      const shown = await canvasPixels(page);
+      const view = await page.evaluate(() => {
+        const box = (s) => {
+          const r = document.querySelector(s).getBoundingClientRect();
+          return { top: r.top, bottom: r.bottom, left: r.left, right: r.right };
+        };
+        return { graph: box('#page-liniowa canvas'), slider: box('#page-liniowa .slider input'),
+                 width: document.documentElement.clientWidth, height: innerHeight,
+                 scrolled: scrollY };
+      });
+      const fits = (k) => view.graph.top + (HEIGHT * k) / ratio <= view.height &&
+                          view.graph.left + (WIDTH * k) / ratio <= view.width;
+      assert.equal(view.scrolled, 0);
+      assert.ok(shown.k === 1 || fits(shown.k), `k = ${shown.k} fits: ${JSON.stringify(view)}`);
+      assert.ok(!fits(shown.k + 1), `k = ${shown.k + 1} would fit too: ${JSON.stringify(view)}`);
+      if (together) {
+        assert.ok(fits(shown.k), 'the whole graph in view');
+        assert.ok(view.slider.bottom <= view.height && view.slider.right <= view.width,
+                  `the first slider in view: ${JSON.stringify(view)}`);
+      }
+      await assertGraph(page, { f: 'liniowa', a: 2, b: 3, size: 6 });
+      await page.close();
+    });
+  }
 });
 
 test('on a narrow screen the controls lie under the graph', async () => {
