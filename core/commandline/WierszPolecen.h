@@ -30,7 +30,7 @@ struct CommandLine {
     std::vector<StanWykresu> graphs; // Pdf: one sheet each, in order (at least one)
     Papier paper = Papier::A4;       // Pdf: the sheets' paper
     std::string output;              // Render, Sound, Pdf: the file, "-" for standard output
-    std::string error;  // Error: what is wrong, one line without the program's name
+    std::string error;               // Error: what is wrong, one line without the program's name
 };
 
 // Reads argv[1] … argv[argc - 1] (UTF-8); argv[0] is the program's name. Without
